@@ -1,0 +1,139 @@
+#pragma once
+// The controls the windows are built from. Each is a thin class over a Qt widget,
+// created on a parent (a Form or a GroupBox) at client coordinates, and each
+// fires its events exactly as the windows expect (see the comment of each event).
+
+#include "Handler.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStringList>
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace tk {
+
+// A label sized to its text (unless wrapped); transparent by default.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, int x, int y, const QString& caption = {});
+    void SetCaption(const QString& caption);
+    QString Caption() const;
+    void SetBold(bool bold);
+    void SetColor(const QColor& color);
+    void SetPixelFontSize(int pixels);
+    // Wrapped and/or centred text in a fixed box of width x height.
+    void SetWrapped(int width, int height, bool centred);
+    void SetCentred(bool centred);
+    void SetTransparent(bool transparent);
+
+    Handler OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A slider. OnChange fires on every scroll action of the user (arrow keys by 1,
+// page keys by 2, wheel, drag), even when the position did not change, after the
+// new position is set; and when code sets a different position.
+class TrackBar : public QSlider {
+    Q_OBJECT
+public:
+    enum class TickSide { None, LeftOrTop, RightOrBelow };
+    TrackBar(QWidget* parent, int x, int y, int width, int height, Qt::Orientation orientation);
+    void SetRange(int minimum, int maximum);
+    void SetTicks(int every, TickSide side);
+    void SetThumbLength(int pixels);
+    int Position() const;
+    void SetPosition(int position);
+
+    Handler OnChange;
+};
+
+// A drop-down list with an editable text field. Setting the item index from code
+// fires nothing; a user's choice fires OnChange; typing into the text field fires
+// OnChange and the index then reads -1. Enter never adds the typed text as an item.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ComboBox(QWidget* parent, int x, int y, int width, const QStringList& items);
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QString Text() const;
+
+    Handler OnChange;
+
+private:
+    bool typed_ = false;
+};
+
+// A one-line edit field. Setting a different text fires OnChange at once, inside
+// SetText; setting the same text fires nothing; typing fires it too.
+class Edit : public QLineEdit {
+    Q_OBJECT
+public:
+    Edit(QWidget* parent, int x, int y, int width, int height);
+    QString Text() const;
+    void SetText(const QString& text);
+    void SetBorderless(bool borderless);
+    void SetColors(const QColor& text, const QColor& background);
+
+    Handler OnChange;
+};
+
+// A multi-line text, read-only or editable; lines kept exactly (trailing blanks too).
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    Memo(QWidget* parent, int x, int y, int width, int height, const QStringList& lines, bool readOnly);
+    QStringList Lines() const;
+};
+
+// An option group: a captioned frame of radio items in one or more columns.
+// Setting the index from code to another item fires OnClick, to -1 fires nothing;
+// a user's click on another item fires OnClick, on the current item nothing.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(QWidget* parent, int x, int y, int width, int height, const QString& caption,
+               const QStringList& items, int columns = 1);
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QRadioButton* Item(int index) const;
+    void SetPixelFontSize(int pixels);
+
+    Handler OnClick;
+
+private:
+    QButtonGroup* group_;
+    std::vector<QRadioButton*> items_;
+};
+
+// A push button or bitmap button. A disabled button fires nothing.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    enum class Glyph { None, Ok, Abort };
+    Button(QWidget* parent, int x, int y, int width, int height, const QString& caption,
+           Glyph glyph = Glyph::None);
+    void SetBold(bool bold);
+
+    Handler OnClick;
+};
+
+// A captioned frame; controls created on it use its client coordinates.
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    GroupBox(QWidget* parent, int x, int y, int width, int height, const QString& caption);
+};
+
+}  // namespace tk

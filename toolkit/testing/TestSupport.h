@@ -1,0 +1,34 @@
+#pragma once
+// Support for window tests: link the `tk_testing` library, which brings a main()
+// that starts a QApplication on the offscreen platform (unless QT_QPA_PLATFORM
+// says otherwise) and installs a dialog recorder before every test.
+
+#include "Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tk::testing {
+
+// Records the boxes and beeps instead of showing them; cleared before each test.
+struct RecordedDialogs : DialogSink {
+    QStringList warnings;
+    QStringList errors;
+    int beeps = 0;
+    void Warning(const QString& text) override { warnings << text; }
+    void Beep() override { ++beeps; }
+    void ErrorReport(const QString& text) override { errors << text; }
+    void Reset() { warnings.clear(); errors.clear(); beeps = 0; }
+};
+
+RecordedDialogs& Dialogs();
+
+// Lets the event loop run once (posted events, pending chart redraws).
+void ProcessEvents();
+
+// Renders a widget (a whole form, say) into a PNG file; returns false on failure.
+bool SaveWidgetPng(QWidget* widget, const QString& path);
+
+}  // namespace tk::testing
