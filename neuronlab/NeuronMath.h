@@ -31,17 +31,24 @@ double SliderValue(int position, SliderScale scale);
 // The general number text of the slider's value.
 std::string SliderText(int position, SliderScale scale, char separator = '.');
 
+// p * w + b and (p1 * w1 + p2 * w2) + b, rounded to double once, at the end.
 double NetInput(double p, double w, double b);
 double NetInput(double p1, double w1, double p2, double w2, double b);
 
-// kind must be Identity, HyperbolicTangent or LogisticSigmoid.
+// kind must be Identity, HyperbolicTangent or LogisticSigmoid (otherwise
+// std::invalid_argument). The hyperbolic tangent is (e^2x - 1) / (e^2x + 1) in
+// extended precision, not a library tanh. An exponential or a stored result beyond
+// the double range throws std::overflow_error; the slider ranges never get there.
 double Transfer(int kind, double x);
 // (i, f(i)) for i = -limit .. limit.
 std::vector<ChartPoint> TransferCurve(int kind, int limit);
 // (n, f(i)) for i = -limit .. limit: a vertical segment at the net input n.
 std::vector<ChartPoint> NetMarker(int kind, int limit, double n);
+// The curve's span widened by 0.05 each side: +-(limit + 0.05) for Identity,
+// -1.05 to 1.05 for HyperbolicTangent, -0.05 to 1.05 for LogisticSigmoid.
 AxisRange VerticalRange(int kind, int limit);
 
+// Whether a list index names a transfer function (0, 1 or 2).
 bool IsTransferKind(int index);
 
 }  // namespace NeuronMath

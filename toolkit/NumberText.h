@@ -17,21 +17,40 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Both renderings round the exact decimal value of the double half away from zero,
+// once. A separator that could be read as part of a number ('\0', digits, signs,
+// 'e', 'E', space, tab) is replaced by '.', here and in parsing alike. An infinity
+// or NaN, which the programs never produce, is written INF, -INF or NAN.
+
 // General number text: rounded to 15 significant digits, trailing zeros and a
 // trailing separator dropped; plain notation for 1e-4 <= |v| < 1e15, otherwise
 // mantissa, 'E', exponent (e.g. 4.53978687024344E-5). Zero (also -0) is "0".
+// The notation follows the rounded value: 999999999999999.9 is "1E15" and the
+// double just below 0.0001 is "0.0001".
 std::string GeneralNumberText(double value, char separator = '.');
 
 // Fixed number text: rounded once, half away from zero, to `precision`
 // significant digits or `decimals` decimals (whichever keeps fewer digits), then
 // written with exactly `decimals` decimals; scientific with `precision`
-// significant digits when the integer part needs more than `precision` digits.
+// significant digits when the integer part needs more than `precision` digits
+// (12345.6 at precision 4 is "1.235E4"). A minus sign only when the rounded value
+// is not zero. With 0 decimals there is no separator. Throws std::invalid_argument
+// for a precision below 1 or negative decimals.
 std::string FixedNumberText(double value, int precision, int decimals, char separator = '.');
 
-// Parses a number text (either rendering) into a finite double.
+// Parses a number text (either rendering) into a finite double. Accepted, after
+// dropping leading and trailing spaces and tabs:
+//   [+|-] digits [separator [digits]] [(E|e) [+|-] digits]
+//   [+|-] separator digits [(E|e) [+|-] digits]
+// Only the given separator marks decimals (with ',' a point is an error); no group
+// separators, other bases, infinities or NaNs. A value beyond the double range is
+// an error; one too small for a double gives 0 (or a subnormal), as underflow does.
+// Throws ParseError for anything else, the empty text included.
 double ParseNumberText(std::string_view text, char separator = '.');
 
-// Parses a signed run of decimal digits into a 32-bit integer.
+// Parses a signed run of decimal digits into a 32-bit integer. Accepted, after
+// dropping leading and trailing spaces and tabs: [+|-] digits, within the 32-bit
+// range. Throws ParseError for anything else, the empty text included.
 std::int32_t ParseWholeNumberText(std::string_view text);
 
 }  // namespace tk
