@@ -1,0 +1,388 @@
+#include "Unit1.h"
+
+#include "Dialogs.h"
+#include "LocaleNumbers.h"
+#include "NetworkDiagram.h"
+#include "NumberText.h"
+#include "Training.h"
+#include "WaitCursor.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QString MissingTrainingValues =
+    "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si numarul "
+    "de cicluri de antrenare.";
+
+QString HiddenCountMessage() {
+    return QString("Numarul de neuroni ascunsi trebuie sa fie un numar intreg intre 1 si %1.")
+        .arg(MaxHiddenCount);
+}
+const QString NegativeCyclesMessage = "Numarul de cicluri de antrenare nu poate fi negativ.";
+QString TotalTooLargeMessage() {
+    return QString("Numarul total de cicluri efectuate nu poate depasi %1. Apasati "
+                   "\"Initializare ponderi\" pentru a incepe o noua numaratoare.")
+        .arg(std::numeric_limits<std::int32_t>::max());
+}
+const QString NonFiniteRateMessage = "Rata de invatare trebuie sa fie un numar finit.";
+
+// The bounds the error axis gets at every initialisation.
+constexpr double ErrorAxisMinimum = -0.05;
+constexpr double ErrorAxisMaximum = 2.05;
+
+// A refusal the user must notice: the beep, then the warning box.
+void Refuse(const QString& text) {
+    tk::Beep();
+    tk::ShowWarning(text);
+}
+
+QString TargetText(double value) { return tk::FixedText(value, 3, 1); }
+QString OutputText(double value) { return tk::FixedText(value, 5, 4); }
+QString ParameterText(double value) { return tk::FixedText(value, 6, 4); }
+
+tk::Label* ValueLabel(QWidget* parent, int x, int y) {
+    auto* label = new tk::Label(parent, x, y);
+    label->SetTransparent(true);
+    return label;
+}
+
+tk::Label* ThresholdLabel(QWidget* parent, int x, int y) {
+    auto* label = ValueLabel(parent, x, y);
+    label->SetBold(true);
+    label->SetColor(QColor(0, 128, 128));
+    return label;
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+    SetCaption("Antrenarea unei retele neuronale de tip backpropagation");
+    SetOuterGeometry(199, 112, 751, 561);
+    SetBorder(Border::Sizeable);
+    SetBorderIcons({.systemMenu = true});
+    SetColor(tk::ButtonFaceColor());
+    SetFormFont(tk::DefaultFormFont());
+
+    CreateLeftColumn();
+    CreateRightPart();
+    SetTabOrder({RadioGrupNeuroni, Edit6, RadioGroupInvatare, RadioGroupPrag, Edit8, Edit7, Edit1,
+                 Button1, Button2, Edit2, Edit5, Edit3, Edit4, Edit9, Edit10, Edit11, Edit12,
+                 BitBtn1, RadioGroupFunctie, RadioGroupEroare});
+    BindHandlers();
+}
+
+void TForm1::CreateLeftColumn() {
+    RadioGrupNeuroni = new tk::RadioGroup(
+        this, 8, 0, 217, 73, " Neuroni ascunsi / ponderi initiale ",
+        {"Doi neuroni, ponderi initiale fixate", "          neuroni, ponderi initiale aleatoare"});
+    // The count field covers the blanks that open the second item, so the item
+    // reads as "<count> neuroni, ...": it must lie above the option group.
+    Edit6 = new tk::Edit(this, 38, 42, 19, 21);
+    Edit6->raise();
+
+    RadioGroupInvatare = new tk::RadioGroup(this, 8, 80, 217, 65, "Tipul de invatare",
+                                            {"Adaptare model cu model", "Adaptare in bloc"});
+    RadioGroupPrag = new tk::RadioGroup(this, 8, 152, 217, 65, " Praguri ",
+                                        {"Se folosesc praguri", "Nu se folosesc praguri"});
+
+    Label14 = new tk::Label(this, 8, 226, "Rata de invatare:");
+    Edit8 = new tk::Edit(this, 144, 222, 81, 21);
+    Label5 = new tk::Label(this, 6, 248, "Numar cicluri de antrenare:");
+    Label5->SetCentred(true);
+    Edit7 = new tk::Edit(this, 144, 244, 81, 21);
+    Label1 = new tk::Label(this, 7, 271, "Numar cicluri efectuate:");
+    Label1->SetCentred(true);
+    Edit1 = new tk::Edit(this, 144, 267, 81, 21);
+
+    Button1 = new tk::Button(this, 8, 336, 113, 25, "Initializare ponderi");
+    Button1->SetBold(true);
+    Button1->setEnabled(false);
+    Button2 = new tk::Button(this, 128, 336, 101, 25, "Antrenare");
+    Button2->SetBold(true);
+
+    GroupBox1 = new tk::GroupBox(this, 8, 392, 225, 97, " Rezultate ");
+    Label3 = new tk::Label(GroupBox1, 83, 12, "Valori dorite");
+    Edit2 = new tk::Edit(GroupBox1, 8, 28, 49, 21);
+    Edit5 = new tk::Edit(GroupBox1, 62, 28, 49, 21);
+    Edit3 = new tk::Edit(GroupBox1, 114, 28, 49, 21);
+    Edit4 = new tk::Edit(GroupBox1, 167, 28, 49, 21);
+    Label2 = new tk::Label(GroupBox1, 80, 52, "Valori calculate");
+    Edit9 = new tk::Edit(GroupBox1, 8, 68, 49, 21);
+    Edit10 = new tk::Edit(GroupBox1, 62, 68, 49, 21);
+    Edit11 = new tk::Edit(GroupBox1, 114, 68, 49, 21);
+    Edit12 = new tk::Edit(GroupBox1, 167, 68, 49, 21);
+
+    BitBtn1 = new tk::Button(this, 64, 496, 105, 25, "Iesire", tk::Button::Glyph::Abort);
+    BitBtn1->SetBold(true);
+}
+
+void TForm1::CreateRightPart() {
+    RadioGroupFunctie = new tk::RadioGroup(this, 239, 0, 497, 33, " Functia de aproximat ",
+                                           {"SI logic", "SAU logic", "SAU exclusiv"}, 3);
+
+    Image1 = new tk::Picture(this, 240, 27, 497, 321);
+    Image1->SetDrawing(diagram::Size, diagram::DrawNetwork, true);
+
+    // The value labels lie on the picture, beside the connection or neuron they
+    // belong to (form coordinates).
+    Label7 = ValueLabel(this, 323, 83);
+    Label8 = ValueLabel(this, 403, 147);
+    Label10 = ValueLabel(this, 400, 211);
+    Label9 = ValueLabel(this, 327, 285);
+    Label12 = ValueLabel(this, 595, 99);
+    Label11 = ValueLabel(this, 600, 259);
+    Label4 = ThresholdLabel(this, 464, 115);
+    Label6 = ThresholdLabel(this, 464, 243);
+    Label13 = ThresholdLabel(this, 656, 123);
+
+    Chart1 = new tk::Chart(this, 240, 336, 497, 161);
+    Chart1->SetTitle({});
+    Chart1->SetPanelColor(QColor(212, 209, 200));
+    Chart1->LeftAxis().SetAutomatic(true);
+    Chart1->BottomAxis().SetAutomatic(true);
+    Series1 = Chart1->AddLineSeries(QColor(255, 0, 0));
+
+    RadioGroupEroare = new tk::RadioGroup(
+        this, 280, 496, 449, 33, " Modul de afisare a erorii la antrenare ",
+        {"Pe numarul de cicluri de antrenare", "Pe numarul de cicluri total efectuat"}, 2);
+    RadioGroupEroare->SetPixelFontSize(8);
+}
+
+void TForm1::BindHandlers() {
+    OnShow = [this] { FormShow(); };
+    RadioGroupFunctie->OnClick = [this] { RadioGroupFunctieClick(); };
+    RadioGrupNeuroni->OnClick = [this] { RadioGrupNeuroniClick(); };
+    RadioGroupInvatare->OnClick = [this] { RadioGroupInvatareClick(); };
+    RadioGroupPrag->OnClick = [this] { RadioGroupPragClick(); };
+    Button1->OnClick = [this] { Button1Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+}
+
+void TForm1::FormShow() {
+    WeightsReady = false;
+    InitAllowed = false;
+    TrainAllowed = false;
+    Button1->setEnabled(InitAllowed);
+    Button2->setEnabled(TrainAllowed);
+    RadioGroupEroare->SetItemIndex(0);
+    SetupTrainingSet();
+}
+
+void TForm1::RadioGroupFunctieClick() {
+    if (Button1->isEnabled() && RadioGroupInvatare->ItemIndex() >= 0)
+        TrainAllowed = true;
+    if (WeightsReady)
+        Button2->setEnabled(TrainAllowed);
+    SelectTargets(static_cast<TargetFunction>(RadioGroupFunctie->ItemIndex()));
+    Edit2->SetText(TargetText(Targets(0, 0)));
+    Edit5->SetText(TargetText(Targets(0, 1)));
+    Edit3->SetText(TargetText(Targets(0, 2)));
+    Edit4->SetText(TargetText(Targets(0, 3)));
+}
+
+void TForm1::RadioGrupNeuroniClick() {
+    try {
+        tk::ParseWholeNumber(Edit6->Text());
+    } catch (const tk::ParseError&) {
+        Edit6->SetText({});
+    }
+    const bool random = RadioGrupNeuroni->ItemIndex() == 1;
+    // The random option needs a count; without one the choice is withdrawn.
+    if (random && Edit6->Text().isEmpty()) {
+        RadioGrupNeuroni->SetItemIndex(-1);
+        return;
+    }
+    // A count no network can have is refused the same way, but said aloud,
+    // before any flag or the network changes.
+    std::optional<int> count;
+    if (random) {
+        count = HiddenCountOrWarn();
+        if (!count) {
+            RadioGrupNeuroni->SetItemIndex(-1);
+            return;
+        }
+    }
+
+    if (RadioGroupPrag->ItemIndex() >= 0)
+        InitAllowed = true;
+    Button1->setEnabled(InitAllowed);
+    if (RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
+        RadioGroupPrag->ItemIndex() >= 0)
+        TrainAllowed = true;
+    if (WeightsReady)
+        Button2->setEnabled(TrainAllowed);
+
+    if (random)
+        InitRandomNetwork(*count);
+    else
+        InitFixedNetwork();
+}
+
+void TForm1::RadioGroupInvatareClick() {
+    if (Button1->isEnabled() && RadioGroupFunctie->ItemIndex() >= 0)
+        TrainAllowed = true;
+    if (WeightsReady)
+        Button2->setEnabled(TrainAllowed);
+}
+
+void TForm1::RadioGroupPragClick() {
+    if (RadioGrupNeuroni->ItemIndex() >= 0)
+        InitAllowed = true;
+    Button1->setEnabled(InitAllowed);
+    if (RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
+        RadioGrupNeuroni->ItemIndex() >= 0)
+        TrainAllowed = true;
+    if (WeightsReady)
+        Button2->setEnabled(TrainAllowed);
+}
+
+void TForm1::Button1Click() {
+    // The count is checked before anything is reset, so a bad count leaves the
+    // chart, the total and the results as they were.
+    std::optional<int> count;
+    if (RadioGrupNeuroni->ItemIndex() == 1) {
+        count = HiddenCountOrWarn();
+        if (!count)
+            return;
+    }
+
+    Button2->setEnabled(TrainAllowed);
+    Series1->Clear();
+    ResetErrorAxis();
+    TotalCycles = 0;
+    for (tk::Edit* edit : {Edit9, Edit10, Edit11, Edit12})
+        edit->SetText({});
+    for (tk::Label* label : {Label6, Label4, Label13})
+        label->SetCaption({});
+
+    if (RadioGrupNeuroni->ItemIndex() == 0)
+        InitFixedNetwork();
+    else if (count)
+        InitRandomNetwork(*count);
+    WeightsReady = true;
+
+    if (HiddenCount == 2)
+        AfisarePonderi();
+    else
+        ClearWeightLabels();
+}
+
+void TForm1::Button2Click() {
+    if (RadioGroupEroare->ItemIndex() == 0)
+        Series1->Clear();
+
+    double rate = 0;
+    std::int32_t cycles = 0;
+    try {
+        rate = tk::ParseNumber(Edit8->Text());
+    } catch (const tk::ParseError&) {
+        Edit8->SetText({});
+    }
+    try {
+        cycles = tk::ParseWholeNumber(Edit7->Text());
+    } catch (const tk::ParseError&) {
+        Edit7->SetText({});
+    }
+    if (Edit7->Text().isEmpty() || Edit8->Text().isEmpty()) {
+        Refuse(MissingTrainingValues);
+        return;
+    }
+    // Counts and rates the run cannot honour are refused before it starts, so
+    // the network, the outputs and the total stay as they were.
+    if (cycles < 0) {
+        Refuse(NegativeCyclesMessage);
+        return;
+    }
+    if (std::int64_t{TotalCycles} + cycles > std::numeric_limits<std::int32_t>::max()) {
+        Refuse(TotalTooLargeMessage());
+        return;
+    }
+    if (!std::isfinite(rate)) {
+        Refuse(NonFiniteRateMessage);
+        return;
+    }
+
+    {
+        // The run holds the window until its last cycle; its points are drawn
+        // when the event loop next runs.
+        WaitCursor wait;
+        TrainNetwork(*this, static_cast<LearningMode>(RadioGroupInvatare->ItemIndex()),
+                     RadioGroupPrag->ItemIndex() != 1, rate, cycles,
+                     [this](double x, double y) { Series1->AddXY(x, y); });
+    }
+
+    Edit1->SetText(tk::GeneralText(TotalCycles));
+    if (HiddenCount == 2)
+        AfisarePonderi();
+    else
+        ClearWeightLabels();
+    ShowOutputs();
+}
+
+void TForm1::AfisarePonderi() {
+    Label7->SetCaption(ParameterText(W1(0, 0)));
+    Label8->SetCaption(ParameterText(W1(0, 1)));
+    Label10->SetCaption(ParameterText(W1(1, 0)));
+    Label9->SetCaption(ParameterText(W1(1, 1)));
+    Label12->SetCaption(ParameterText(W2(0, 0)));
+    Label11->SetCaption(ParameterText(W2(0, 1)));
+    if (RadioGroupPrag->ItemIndex() == 0) {
+        Label4->SetCaption(ParameterText(B1(0, 0)));
+        Label6->SetCaption(ParameterText(B1(1, 0)));
+        Label13->SetCaption(ParameterText(B2(0, 0)));
+    } else {
+        for (tk::Label* label : {Label4, Label6, Label13})
+            label->SetCaption("0");
+    }
+}
+
+void TForm1::BitBtn1Click() { Close(); }
+
+void TForm1::ClearWeightLabels() {
+    for (tk::Label* label : {Label7, Label10, Label8, Label9, Label12, Label11})
+        label->SetCaption({});
+}
+
+void TForm1::ShowOutputs() {
+    Edit9->SetText(OutputText(Outputs(0, 0)));
+    Edit10->SetText(OutputText(Outputs(0, 1)));
+    Edit11->SetText(OutputText(Outputs(0, 2)));
+    Edit12->SetText(OutputText(Outputs(0, 3)));
+}
+
+// The error axis starts at -0.05..2.05 after every initialisation. The automatic
+// axis still holds the range last drawn, which may lie wholly above 2.05 (after
+// training uphill); setting the maximum first would then cross the minimum, so
+// the bound that cannot cross goes first.
+void TForm1::ResetErrorAxis() {
+    tk::ChartAxis& axis = Chart1->LeftAxis();
+    if (axis.Minimum() > ErrorAxisMaximum) {
+        axis.SetMinimum(ErrorAxisMinimum);
+        axis.SetMaximum(ErrorAxisMaximum);
+    } else {
+        axis.SetMaximum(ErrorAxisMaximum);
+        axis.SetMinimum(ErrorAxisMinimum);
+    }
+}
+
+std::optional<int> TForm1::HiddenCountOrWarn() {
+    std::int32_t count = 0;
+    try {
+        count = tk::ParseWholeNumber(Edit6->Text());
+    } catch (const tk::ParseError&) {
+        Edit6->SetText({});
+        Refuse(HiddenCountMessage());
+        return std::nullopt;
+    }
+    if (count < 1 || count > MaxHiddenCount) {
+        Refuse(HiddenCountMessage());
+        return std::nullopt;
+    }
+    return count;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The trainer's one window: the user chooses the logic function, the hidden layer
+// and its initial weights, the learning mode and the thresholds, types a learning
+// rate and a number of cycles, initialises the weights, trains, and reads the
+// error curve, the cycle total, the outputs and (for two hidden neurons) the
+// weights written on the network diagram.
+//
+// The window holds the trainer's long-lived state itself (it is a TrainerState),
+// so the training set, the network and the cycle total are members under their
+// own names, beside the three button flags.
+
+#include "Chart.h"
+#include "Controls.h"
+#include "Form.h"
+#include "Picture.h"
+#include "TrainingSet.h"
+
+#include <optional>
+
+class TForm1 : public tk::Form, public TrainerState {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // Left column.
+    tk::RadioGroup* RadioGrupNeuroni;
+    tk::Edit* Edit6;
+    tk::RadioGroup* RadioGroupInvatare;
+    tk::RadioGroup* RadioGroupPrag;
+    tk::Label* Label14;
+    tk::Edit* Edit8;
+    tk::Label* Label5;
+    tk::Edit* Edit7;
+    tk::Label* Label1;
+    tk::Edit* Edit1;
+    tk::Button* Button1;
+    tk::Button* Button2;
+    tk::GroupBox* GroupBox1;
+    tk::Label* Label3;
+    tk::Edit* Edit2;
+    tk::Edit* Edit5;
+    tk::Edit* Edit3;
+    tk::Edit* Edit4;
+    tk::Label* Label2;
+    tk::Edit* Edit9;
+    tk::Edit* Edit10;
+    tk::Edit* Edit11;
+    tk::Edit* Edit12;
+    tk::Button* BitBtn1;
+
+    // Right part: the function, the network diagram with its value labels, the
+    // error chart and the error-display option.
+    tk::RadioGroup* RadioGroupFunctie;
+    tk::Picture* Image1;
+    tk::Label* Label7;
+    tk::Label* Label8;
+    tk::Label* Label10;
+    tk::Label* Label9;
+    tk::Label* Label12;
+    tk::Label* Label11;
+    tk::Label* Label4;
+    tk::Label* Label6;
+    tk::Label* Label13;
+    tk::Chart* Chart1;
+    tk::LineSeries* Series1;
+    tk::RadioGroup* RadioGroupEroare;
+
+    // Latches that enable the two action buttons.
+    bool WeightsReady = false;
+    bool InitAllowed = false;
+    bool TrainAllowed = false;
+
+    void FormShow();
+    void RadioGroupFunctieClick();
+    void RadioGrupNeuroniClick();
+    void RadioGroupInvatareClick();
+    void RadioGroupPragClick();
+    void Button1Click();
+    void Button2Click();
+    void AfisarePonderi();
+    void BitBtn1Click();
+
+private:
+    void CreateLeftColumn();
+    void CreateRightPart();
+    void BindHandlers();
+    void ClearWeightLabels();
+    void ShowOutputs();
+    void ResetErrorAxis();
+    // The hidden-neuron count typed in Edit6 if it is a whole number in the range
+    // a network can have; otherwise says why in a warning box and returns nothing.
+    std::optional<int> HiddenCountOrWarn();
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,10 @@
+// bptrainer: trains a small backpropagation network on a two-input logic function.
+#include "Application.h"
+#include "Unit1.h"
+
+int main(int argc, char** argv) {
+    tk::Application application(argc, argv);
+    TForm1 form;  // the first and only window, hence the main window
+    Form1 = &form;
+    return application.Run();
+}
