@@ -1,0 +1,128 @@
+// The start menu opening the demonstration windows, as a user clicks and types.
+
+#include "NeuronMath.h"
+#include "Unit1.h"
+#include "WindowDriving.h"
+#include "neuroni1.h"
+#include "neuroni2.h"
+#include "neuroni3.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace driving;
+
+namespace {
+
+class StartMenu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        Form0 = &menu;
+        Form1 = &single;
+        Form2 = &twoInputs;
+        Form3 = &network;
+        menu.Show();
+    }
+    void TearDown() override
+    {
+        Form0 = nullptr;
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+        QLocale::setDefault(QLocale::system());
+    }
+
+    TForm0 menu;
+    TForm1 single;
+    TForm2 twoInputs;
+    TForm3 network;
+};
+
+TEST_F(StartMenu, EachButtonShowsItsWindowBesideTheMenu)
+{
+    EXPECT_EQ(menu.Caption(), "RNA - Introducere");
+    EXPECT_FALSE(single.isVisible());
+
+    Click(menu.BitBtn1);
+    Click(menu.BitBtn2);
+    Click(menu.BitBtn3);
+
+    EXPECT_TRUE(menu.isVisible());
+    for (tk::Form* window : std::initializer_list<tk::Form*>{&single, &twoInputs, &network})
+        EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(single.ComboBox1->Text(), "Identitate");
+    EXPECT_EQ(twoInputs.ComboBox1->Text(), "Identitate");
+    EXPECT_EQ(network.ComboBox3->Text(), "Identitate");
+}
+
+TEST_F(StartMenu, SecondClickOnlyBringsTheOpenWindowToTheFront)
+{
+    Click(menu.BitBtn1);
+    MoveSlider(single.TrackBar2, 4);
+    ChooseItem(single.ComboBox1, NeuronMath::LogisticSigmoid);
+    const QString output = single.Label24->Caption();
+    const auto curve = Points(single.Series1);
+    Click(menu.BitBtn2);
+
+    Click(menu.BitBtn1);
+
+    // No show handler ran: the list still holds the chosen function.
+    EXPECT_EQ(single.ComboBox1->Text(), "Sigmoid logistic");
+    EXPECT_EQ(single.Label24->Caption(), output);
+    EXPECT_EQ(Points(single.Series1), curve);
+    EXPECT_TRUE(single.isVisible());
+    EXPECT_TRUE(twoInputs.isVisible());
+}
+
+TEST_F(StartMenu, ReopenedNetworkWindowKeepsItsStateWithIdentityInItsLists)
+{
+    Click(menu.BitBtn3);
+    PressKey(network.TrackBar1, Qt::Key_End);
+    ChooseItem(network.ComboBox1, NeuronMath::LogisticSigmoid);
+    ChooseItem(network.ComboBox3, NeuronMath::HyperbolicTangent);
+    const auto curve = Points(network.Series1);
+    Click(network.BitBtn1);
+    EXPECT_FALSE(network.isVisible());
+
+    Click(menu.BitBtn3);
+
+    EXPECT_TRUE(network.isVisible());
+    EXPECT_EQ(network.ComboBox1->Text(), "Identitate");
+    EXPECT_EQ(network.ComboBox2->Text(), "Identitate");
+    EXPECT_EQ(network.ComboBox3->Text(), "Identitate");
+    EXPECT_EQ(network.TrackBar1->Position(), 50);
+    EXPECT_EQ(network.Label22->Caption(), "5");
+    EXPECT_EQ(Points(network.Series1), curve);
+}
+
+TEST_F(StartMenu, EnterPressesTheFocusedButtonAndEscapeDoesNothing)
+{
+    QApplication::setActiveWindow(&menu);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    ASSERT_EQ(QApplication::focusWidget(), menu.BitBtn1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(menu.isVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(single.isVisible());
+    EXPECT_FALSE(twoInputs.isVisible());
+
+    menu.BitBtn2->setFocus();
+    QTest::keyClick(menu.BitBtn2, Qt::Key_Return);
+    EXPECT_TRUE(twoInputs.isVisible());
+    EXPECT_TRUE(menu.isVisible());
+}
+
+TEST_F(StartMenu, ExitClosesTheMenu)
+{
+    Click(menu.BitBtn1);
+    Click(menu.BitBtn4);
+    EXPECT_FALSE(menu.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+# The start menu, the single-input and two-input neuron windows, the program and
+# their window tests. The network window comes from network.cmake.
+
+add_library(neuronlab_windows STATIC
+  Unit1.cpp Unit1.h
+  neuroni1.cpp neuroni1.h
+  neuroni2.cpp neuroni2.h
+  NeuronDiagrams.cpp NeuronDiagrams.h
+  TransferChart.cpp TransferChart.h
+  SliderCaption.h WindowLabels.h)
+target_include_directories(neuronlab_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(neuronlab_windows PUBLIC neuron_math tk)
+
+include(${CMAKE_CURRENT_SOURCE_DIR}/network.cmake OPTIONAL)
+
+add_executable(neuronlab main.cpp)
+target_link_libraries(neuronlab PRIVATE neuronlab_windows neuronlab_network)
+
+add_project_test(neuronlab_windows_test
+  SOURCES tests/SingleInputWindowTest.cpp tests/TwoInputWindowTest.cpp
+  LIBS neuronlab_windows tk tk_testing)
+
+add_project_test(neuronlab_menu_test
+  SOURCES tests/StartMenuTest.cpp
+  LIBS neuronlab_windows neuronlab_network tk tk_testing)
