@@ -3,6 +3,7 @@
 // created as the main form, and runs the event loop until the main form closes.
 
 #include <QApplication>
+#include <memory>
 
 namespace tk {
 
@@ -10,14 +11,21 @@ class Form;
 
 class Application {
 public:
+    // Creates the QApplication, or joins the one that already runs (window tests).
     Application(int& argc, char** argv);
     ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
     // Shows the main form and dispatches events until it closes; returns the exit code.
     int Run();
     static Form* MainForm();
 
 private:
-    QApplication app_;
+    friend class Form;
+    static void NoteFormCreated(Form* form);
+    static void NoteFormDestroyed(Form* form);
+
+    std::unique_ptr<QApplication> app_;
 };
 
 }  // namespace tk

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+class QValueAxis;
+
 namespace tk {
 
 class Chart;
@@ -42,6 +44,9 @@ private:
     int width_;
     int pointRadius_;
     std::vector<QPointF> points_;
+    // The lowest and highest y added since the last Clear (for automatic axes).
+    double lowestY_ = 0;
+    double highestY_ = 0;
 };
 
 class ChartAxis {
@@ -62,11 +67,13 @@ public:
 private:
     friend class Chart;
     explicit ChartAxis(Chart* chart, Qt::Orientation orientation);
+    QValueAxis* QtAxis() const;
     Chart* chart_;
     Qt::Orientation orientation_;
     double minimum_ = 0;
     double maximum_ = 0;
     bool automatic_ = false;
+    double labelIncrement_ = 0;
 };
 
 class Chart : public QWidget {
@@ -84,10 +91,18 @@ public:
     // Draws now what is pending (tests and benchmarks; the event loop does it too).
     void Redraw();
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     friend class LineSeries;
     friend class ChartAxis;
     void ScheduleRedraw();
+    void FollowData(ChartAxis& axis) const;
+    void ShowAxis(const ChartAxis& axis, double plotPixels) const;
+    void ApplyFonts();
+    void ApplyMargins();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -33,12 +33,19 @@ public:
     // Wrapped and/or centred text in a fixed box of width x height.
     void SetWrapped(int width, int height, bool centred);
     void SetCentred(bool centred);
+    // A fixed box of width x height instead of the size of the text (not wrapped).
+    void SetBox(int width, int height);
     void SetTransparent(bool transparent);
 
     Handler OnClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FitToText();
+    bool autoSize_ = true;
 };
 
 // A slider. OnChange fires on every scroll action of the user (arrow keys by 1,
@@ -56,6 +63,12 @@ public:
     void SetPosition(int position);
 
     Handler OnChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ApplyUserAction();
 };
 
 // A drop-down list with an editable text field. Setting the item index from code
@@ -70,6 +83,9 @@ public:
     QString Text() const;
 
     Handler OnChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool typed_ = false;
@@ -87,6 +103,9 @@ public:
     void SetColors(const QColor& text, const QColor& background);
 
     Handler OnChange;
+
+private:
+    bool settingText_ = false;  // SetText fires OnChange itself
 };
 
 // A multi-line text, read-only or editable; lines kept exactly (trailing blanks too).
@@ -112,9 +131,16 @@ public:
 
     Handler OnClick;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ArrangeItems();
+
     QButtonGroup* group_;
     std::vector<QRadioButton*> items_;
+    int columns_;
+    bool settingIndex_ = false;  // SetItemIndex fires OnClick itself
 };
 
 // A push button or bitmap button. A disabled button fires nothing.
@@ -127,6 +153,9 @@ public:
     void SetBold(bool bold);
 
     Handler OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;  // Enter presses a focused button
 };
 
 // A captioned frame; controls created on it use its client coordinates.

@@ -55,9 +55,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CentreOnScreen();
+
+    Border border_ = Border::Sizeable;
     bool centredOnFirstShow_ = true;
     bool shownBefore_ = false;
+    bool showing_ = false;  // inside Show(), which runs OnShow itself
     Button* defaultButton_ = nullptr;
+    QWidget* firstInTabOrder_ = nullptr;
 };
 
 // The font of every form of both programs: "MS Sans Serif" 8 pt, with the

@@ -1,0 +1,52 @@
+#include "Handler.h"
+
+#include "Dialogs.h"
+#include "GuardNesting.h"
+
+#include <QString>
+#include <exception>
+#include <optional>
+
+namespace tk {
+namespace {
+
+int guardDepth = 0;
+
+struct DepthLevel {
+    DepthLevel() { ++guardDepth; }
+    ~DepthLevel() { --guardDepth; }
+};
+
+}  // namespace
+
+void RunGuarded(const Handler& handler)
+{
+    if (!handler)
+        return;
+    if (guardDepth > 0) {
+        // Inside another handler: let an exception abandon that one too.
+        handler();
+        return;
+    }
+    std::optional<QString> error;
+    {
+        DepthLevel level;
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        } catch (...) {
+            error = QStringLiteral("Unknown error");
+        }
+    }
+    if (error)
+        ReportError(*error);
+}
+
+namespace detail {
+
+UnguardedScope::UnguardedScope() : savedDepth_(guardDepth) { guardDepth = 0; }
+UnguardedScope::~UnguardedScope() { guardDepth = savedDepth_; }
+
+}  // namespace detail
+}  // namespace tk

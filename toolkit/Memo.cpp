@@ -1,0 +1,16 @@
+#include "Controls.h"
+
+namespace tk {
+
+Memo::Memo(QWidget* parent, int x, int y, int width, int height, const QStringList& lines, bool readOnly)
+    : QPlainTextEdit(parent)
+{
+    setGeometry(x, y, width, height);
+    setPlainText(lines.join(QChar('\n')));
+    setReadOnly(readOnly);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QStringList Memo::Lines() const { return toPlainText().split(QChar('\n')); }
+
+}  // namespace tk

@@ -1,0 +1,139 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace tk {
+namespace {
+
+const char* const kThumbLengthProperty = "tkThumbLength";
+
+// Gives each slider the thumb size it asks for: its length across the groove.
+class ThumbLengthStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (widget != nullptr && (metric == PM_SliderControlThickness || metric == PM_SliderThickness)) {
+            const QVariant length = widget->property(kThumbLengthProperty);
+            if (length.isValid())
+                return length.toInt();
+        }
+        if (widget != nullptr && metric == PM_SliderLength) {
+            const QVariant length = widget->property(kThumbLengthProperty);
+            if (length.isValid())
+                return std::max(6, length.toInt() / 2 + 1);
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* SharedThumbLengthStyle()
+{
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new ThumbLengthStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
+
+TrackBar::TrackBar(QWidget* parent, int x, int y, int width, int height, Qt::Orientation orientation)
+    : QSlider(orientation, parent)
+{
+    setGeometry(x, y, width, height);
+    setSingleStep(1);
+    setPageStep(2);
+    setRange(0, 10);
+    setFocusPolicy(Qt::StrongFocus);
+    if (orientation == Qt::Vertical) {
+        // Minimum at the top, and the wheel moves the thumb the way it turns.
+        setInvertedAppearance(true);
+        setInvertedControls(true);
+    }
+    // actionTriggered comes for every user step, also one that cannot move
+    // (an arrow at the end of the range), but before the value follows the
+    // new slider position: apply the position first, then fire.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int) { ApplyUserAction(); });
+}
+
+void TrackBar::SetRange(int minimum, int maximum) { setRange(minimum, maximum); }
+
+void TrackBar::SetTicks(int every, TickSide side)
+{
+    setTickInterval(every);
+    switch (side) {
+    case TickSide::None:
+        setTickPosition(QSlider::NoTicks);
+        break;
+    case TickSide::LeftOrTop:
+        setTickPosition(QSlider::TicksAbove);
+        break;
+    case TickSide::RightOrBelow:
+        setTickPosition(QSlider::TicksBelow);
+        break;
+    }
+}
+
+void TrackBar::SetThumbLength(int pixels)
+{
+    setProperty(kThumbLengthProperty, pixels);
+    setStyle(SharedThumbLengthStyle());
+}
+
+int TrackBar::Position() const { return value(); }
+
+void TrackBar::SetPosition(int position)
+{
+    const int bounded = std::clamp(position, minimum(), maximum());
+    if (bounded == value())
+        return;
+    setValue(bounded);
+    RunGuarded(OnChange);
+}
+
+void TrackBar::keyPressEvent(QKeyEvent* event)
+{
+    // The keys of a track bar: left/up and page up step down, right/down and
+    // page down step up, whatever the orientation.
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QSlider::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
+}
+
+void TrackBar::ApplyUserAction()
+{
+    setValue(sliderPosition());
+    RunGuarded(OnChange);
+}
+
+}  // namespace tk
