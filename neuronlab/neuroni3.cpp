@@ -184,6 +184,7 @@ void TForm3::CreateControls()
     TrackBar1->SetRange(0, 50);
     TrackBar1->SetTicks(5, tk::TrackBar::TickSide::LeftOrTop);
     TrackBar1->SetThumbLength(10);
+    TrackBar1->setAutoFillBackground(true);  // an opaque slider, covering Label1
     TrackBar2 = Slider(this, 104, 199, 89, 18, -10, 10);
     TrackBar3 = Slider(this, 104, 312, 89, 17, -10, 10);
     TrackBar4 = Slider(this, 224, 120, 89, 17, -5, 5);
