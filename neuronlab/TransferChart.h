@@ -4,7 +4,6 @@
 
 #include "Chart.h"
 
-#include <QStringList>
 #include <optional>
 
 // Clears the curve series, then the marker series (if any), reads the chosen
@@ -16,9 +15,3 @@
 std::optional<double> RefillTransferChart(tk::Chart& chart, tk::LineSeries& curve,
                                           tk::LineSeries* marker, int kind, int limit,
                                           double netInput);
-
-// The items of a neuron's function list, in the order of their kinds.
-inline QStringList TransferFunctionItems()
-{
-    return {"Identitate", "Tangent hiperbolic", "Sigmoid logistic"};
-}

@@ -1,5 +1,6 @@
 #include "neuroni1.h"
 
+#include "FunctionList.h"
 #include "LocaleNumbers.h"
 #include "NeuronDiagrams.h"
 #include "NeuronMath.h"
@@ -84,6 +85,7 @@ void TForm1::CreateControls()
     TrackBar3->SetThumbLength(12);
 
     ComboBox1 = new tk::ComboBox(this, 408, 320, 121, TransferFunctionItems());
+    ShowChosenItemFromItsStart(ComboBox1);
 
     BitBtn1 = new tk::Button(this, 544, 360, 81, 25, "Inchide", tk::Button::Glyph::Ok);
 }

@@ -1,5 +1,6 @@
 #include "neuroni2.h"
 
+#include "FunctionList.h"
 #include "LocaleNumbers.h"
 #include "NeuronDiagrams.h"
 #include "NeuronMath.h"
@@ -92,6 +93,7 @@ void TForm2::CreateControls()
     TrackBar5 = HorizontalSlider(this, 288, 432, 97, 5, 2);
 
     ComboBox1 = new tk::ComboBox(this, 424, 224, 97, TransferFunctionItems());
+    ShowChosenItemFromItsStart(ComboBox1);
 
     BitBtn1 = new tk::Button(this, 528, 448, 81, 25, "Inchide", tk::Button::Glyph::Ok);
 }
@@ -114,9 +116,11 @@ void TForm2::CreateLabels()
     Label25 = BoldLabel(this, 348, 313, "n = ");
 
     Label33 = new tk::Label(this, 16, 184, "MARIMEA DE INTRARE 1");
-    Label33->SetWrapped(161, 17, true);
+    Label33->SetBox(161, 17);
+    Label33->SetCentred(true);
     Label34 = new tk::Label(this, 16, 472, "MARIMEA DE INTRARE 2");
-    Label34->SetWrapped(161, 17, true);
+    Label34->SetBox(161, 17);
+    Label34->SetCentred(true);
     Label35 = WrappedLabel(this, 128, 318, 88, 26, "PONDERILE CONEXIUNILOR");
     Label35->SetTransparent(true);
     Label32 = new tk::Label(this, 288, 392, "PRAG");

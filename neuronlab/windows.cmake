@@ -7,19 +7,23 @@ add_library(neuronlab_windows STATIC
   neuroni2.cpp neuroni2.h
   NeuronDiagrams.cpp NeuronDiagrams.h
   TransferChart.cpp TransferChart.h
+  FunctionList.cpp FunctionList.h
+  ProgramWindows.cpp ProgramWindows.h
   SliderCaption.h WindowLabels.h)
 target_include_directories(neuronlab_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(neuronlab_windows PUBLIC neuron_math tk)
 
 include(${CMAKE_CURRENT_SOURCE_DIR}/network.cmake OPTIONAL)
+# The start menu opens the network window too.
+target_link_libraries(neuronlab_windows PUBLIC neuronlab_network)
 
 add_executable(neuronlab main.cpp)
 target_link_libraries(neuronlab PRIVATE neuronlab_windows neuronlab_network)
 
 add_project_test(neuronlab_windows_test
   SOURCES tests/SingleInputWindowTest.cpp tests/TwoInputWindowTest.cpp
-  LIBS neuronlab_windows tk tk_testing)
+  LIBS neuronlab_windows tk tk_testing Qt6::Test)
 
 add_project_test(neuronlab_menu_test
   SOURCES tests/StartMenuTest.cpp
-  LIBS neuronlab_windows neuronlab_network tk tk_testing)
+  LIBS neuronlab_windows tk tk_testing Qt6::Test)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <gmock/gmock.h>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace driving;
@@ -96,6 +97,7 @@ TEST_F(SingleInputWindow, FirstWeightMoveDrawsTheIdentityLineWithTheMarkerAtZero
 }
 
 struct MaximumCase {
+    const char* name;
     int function;
     const char* output;
 };
@@ -120,10 +122,12 @@ TEST_P(SingleInputAtMaximum, MarkerLiesOnTheRightEndOfTheCurve)
     EXPECT_EQ(Points(form.Series1).back().x(), 10.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, SingleInputAtMaximum,
-                         ::testing::Values(MaximumCase{NeuronMath::Identity, "10.0000"},
-                                           MaximumCase{NeuronMath::HyperbolicTangent, "1.0000"},
-                                           MaximumCase{NeuronMath::LogisticSigmoid, "1.0000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Functions, SingleInputAtMaximum,
+    ::testing::Values(MaximumCase{"Identity", NeuronMath::Identity, "10.0000"},
+                      MaximumCase{"HyperbolicTangent", NeuronMath::HyperbolicTangent, "1.0000"},
+                      MaximumCase{"LogisticSigmoid", NeuronMath::LogisticSigmoid, "1.0000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SingleInputWindow, NetInputKeepsItsExtendedPrecisionButShowsNoMinusSign)
 {
@@ -144,7 +148,7 @@ TEST_F(SingleInputWindow, SlidersStepByOneAndPageByTwo)
 {
     PressKey(form.TrackBar2, Qt::Key_Right);
     EXPECT_EQ(form.Label17->Caption(), "0.1");
-    PressKey(form.TrackBar2, Qt::Key_PageUp);
+    PressKey(form.TrackBar2, Qt::Key_PageDown);
     EXPECT_EQ(form.TrackBar2->Position(), 3);
     EXPECT_EQ(form.Label17->Caption(), "0.3");
     PressKey(form.TrackBar3, Qt::Key_Home);

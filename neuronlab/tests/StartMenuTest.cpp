@@ -1,6 +1,8 @@
 // The start menu opening the demonstration windows, as a user clicks and types.
 
+#include "Application.h"
 #include "NeuronMath.h"
+#include "ProgramWindows.h"
 #include "Unit1.h"
 #include "WindowDriving.h"
 #include "neuroni1.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace driving;
@@ -118,11 +121,42 @@ TEST_F(StartMenu, EnterPressesTheFocusedButtonAndEscapeDoesNothing)
     EXPECT_TRUE(menu.isVisible());
 }
 
-TEST_F(StartMenu, ExitClosesTheMenu)
+// A whole run: the menu is the main window and shows first, the demonstration
+// windows wait hidden, and closing the menu (by "Iesire" or by its close box)
+// ends the event loop with a demonstration window still open.
+class ProgramRun : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ProgramRun, StartsOnTheMenuAndEndsWhenTheMenuCloses)
 {
-    Click(menu.BitBtn1);
-    Click(menu.BitBtn4);
-    EXPECT_FALSE(menu.isVisible());
+    const bool byCloseBox = GetParam();
+    int argc = 1;
+    char name[] = "neuronlab";
+    char* argv[] = {name, nullptr};
+    tk::Application application(argc, argv);
+    const ProgramWindows windows;
+    ASSERT_EQ(tk::Application::MainForm(), Form0);
+
+    bool menuShownFirst = false;
+    bool singleInputOpened = false;
+    QTimer::singleShot(0, [&] {
+        menuShownFirst = Form0->isVisible() && !Form1->isVisible() && !Form2->isVisible() &&
+                         !Form3->isVisible();
+        Click(Form0->BitBtn1);
+        singleInputOpened = Form1->isVisible() && Form1->ComboBox1->Text() == "Identitate";
+        if (byCloseBox)
+            Form0->close();
+        else
+            Click(Form0->BitBtn4);
+    });
+    QTimer failSafe;
+    failSafe.callOnTimeout([] { QCoreApplication::exit(99); });
+    failSafe.start(5000);
+
+    EXPECT_EQ(application.Run(), 0);
+    EXPECT_TRUE(menuShownFirst);
+    EXPECT_TRUE(singleInputOpened);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByExitButtonOrCloseBox, ProgramRun, ::testing::Bool());
 
 }  // namespace

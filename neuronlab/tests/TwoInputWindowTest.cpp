@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cmath>
 #include <gmock/gmock.h>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace driving;
@@ -93,6 +94,7 @@ TEST_F(TwoInputWindow, EachSliderFeedsItsOwnTerm)
 }
 
 struct MaximumCase {
+    const char* name;
     int function;
     const char* output;
 };
@@ -112,10 +114,12 @@ TEST_P(TwoInputAtMaximum, NetInputReachesFifteen)
     EXPECT_EQ(Points(form.Series1).back().x(), 15.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, TwoInputAtMaximum,
-                         ::testing::Values(MaximumCase{NeuronMath::Identity, "15.0000"},
-                                           MaximumCase{NeuronMath::HyperbolicTangent, "1.0000"},
-                                           MaximumCase{NeuronMath::LogisticSigmoid, "1.0000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Functions, TwoInputAtMaximum,
+    ::testing::Values(MaximumCase{"Identity", NeuronMath::Identity, "15.0000"},
+                      MaximumCase{"HyperbolicTangent", NeuronMath::HyperbolicTangent, "1.0000"},
+                      MaximumCase{"LogisticSigmoid", NeuronMath::LogisticSigmoid, "1.0000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TwoInputWindow, NetInputKeepsItsExtendedPrecisionButShowsNoMinusSign)
 {

@@ -1,0 +1,26 @@
+#pragma once
+// The four windows of neuronlab for the length of a run: the start menu is
+// created first, so that it becomes the main window, then the three
+// demonstration windows, hidden. The global window pointers name them while
+// they live.
+
+#include <memory>
+
+class TForm0;
+class TForm1;
+class TForm2;
+class TForm3;
+
+class ProgramWindows {
+public:
+    ProgramWindows();
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+private:
+    std::unique_ptr<TForm0> menu_;
+    std::unique_ptr<TForm1> singleInput_;
+    std::unique_ptr<TForm2> twoInputs_;
+    std::unique_ptr<TForm3> network_;
+};
