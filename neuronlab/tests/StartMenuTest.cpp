@@ -70,8 +70,11 @@ TEST_F(StartMenu, SecondClickOnlyBringsTheOpenWindowToTheFront)
     const QString output = single.Label24->Caption();
     const auto curve = Points(single.Series1);
     Click(menu.BitBtn2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&twoInputs));
 
     Click(menu.BitBtn1);
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&single));
 
     // No show handler ran: the list still holds the chosen function.
     EXPECT_EQ(single.ComboBox1->Text(), "Sigmoid logistic");
