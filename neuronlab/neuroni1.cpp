@@ -1,5 +1,6 @@
 #include "neuroni1.h"
 
+#include "ExplanationMemo.h"
 #include "FunctionList.h"
 #include "LocaleNumbers.h"
 #include "NeuronDiagrams.h"
@@ -52,7 +53,7 @@ TForm1::TForm1()
 
 void TForm1::CreateControls()
 {
-    Memo1 = new tk::Memo(this, 16, 8, 169, 177, kMemoLines, true);
+    Memo1 = ExplanationMemo(this, 16, 8, 169, 177, kMemoLines, true);
 
     Chart1 = new tk::Chart(this, 192, 8, 433, 177);
     Chart1->SetTitle("Functia de transfer a neuronului");

@@ -1,5 +1,6 @@
 #include "neuroni2.h"
 
+#include "ExplanationMemo.h"
 #include "FunctionList.h"
 #include "LocaleNumbers.h"
 #include "NeuronDiagrams.h"
@@ -71,7 +72,7 @@ TForm2::TForm2()
 
 void TForm2::CreateControls()
 {
-    Memo1 = new tk::Memo(this, 24, 8, 161, 169, kMemoLines, false);
+    Memo1 = ExplanationMemo(this, 24, 8, 161, 169, kMemoLines, false);
 
     Chart1 = new tk::Chart(this, 192, 8, 441, 177);
     Chart1->SetTitle("Functia de transfer a neuronului");

@@ -9,7 +9,7 @@ add_library(neuronlab_windows STATIC
   TransferChart.cpp TransferChart.h
   FunctionList.cpp FunctionList.h
   ProgramWindows.cpp ProgramWindows.h
-  SliderCaption.h WindowLabels.h)
+  ExplanationMemo.h SliderCaption.h WindowLabels.h)
 target_include_directories(neuronlab_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(neuronlab_windows PUBLIC neuron_math tk)
 
