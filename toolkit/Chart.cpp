@@ -306,10 +306,18 @@ void Chart::ShowAxis(const ChartAxis& axis, double plotPixels) const
     // Labels too dense to read (or too many to draw) fall back to automatic spacing.
     if (!(step > 0) || (high - low) / step > plotPixels / 8)
         step = NiceStep((high - low) / std::max(1.0, plotPixels / spacing));
+    // Qt lays the ticks out after each change: order the changes so that no
+    // intermediate state asks for more ticks than the final one.
     QValueAxis* qaxis = axis.QtAxis();
-    qaxis->setRange(low, high);
-    qaxis->setTickAnchor(std::ceil(low / step) * step);
-    qaxis->setTickInterval(step);
+    if (step < qaxis->tickInterval()) {
+        qaxis->setRange(low, high);
+        qaxis->setTickAnchor(std::ceil(low / step) * step);
+        qaxis->setTickInterval(step);
+    } else {
+        qaxis->setTickInterval(step);
+        qaxis->setTickAnchor(std::ceil(low / step) * step);
+        qaxis->setRange(low, high);
+    }
 }
 
 void Chart::ApplyFonts()

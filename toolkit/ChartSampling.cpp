@@ -8,6 +8,10 @@ namespace tk::detail {
 QList<QPointF> VisiblePoints(const std::vector<QPointF>& points, double xFrom, double xTo, int columns)
 {
     columns = std::max(columns, 1);
+    const auto few = [columns](std::size_t count) { return count < 4 * static_cast<std::size_t>(columns); };
+    if (few(points.size()))
+        return QList<QPointF>(points.begin(), points.end());
+
     const auto lessX = [](const QPointF& p, double x) { return p.x() < x; };
     const auto xLess = [](double x, const QPointF& p) { return x < p.x(); };
     auto first = std::lower_bound(points.begin(), points.end(), xFrom, lessX);
@@ -17,8 +21,7 @@ QList<QPointF> VisiblePoints(const std::vector<QPointF>& points, double xFrom, d
     if (last != points.end())
         ++last;
 
-    const auto count = static_cast<std::size_t>(last - first);
-    if (count < 4 * static_cast<std::size_t>(columns))
+    if (few(static_cast<std::size_t>(last - first)))
         return QList<QPointF>(first, last);
 
     // Points left of the plot fall in column -1, right of it in column `columns`.
