@@ -2,6 +2,9 @@
 
 #include "NeuronMath.h"
 
+#include <QChartView>
+#include <QValueAxis>
+
 std::optional<double> RefillTransferChart(tk::Chart& chart, tk::LineSeries& curve,
                                           tk::LineSeries* marker, int kind, int limit,
                                           double netInput)
@@ -24,4 +27,12 @@ std::optional<double> RefillTransferChart(tk::Chart& chart, tk::LineSeries& curv
             marker->AddXY(markerPoints[i].x, markerPoints[i].y);
     }
     return NeuronMath::Transfer(kind, netInput);
+}
+
+void ShowAxisNumbers(tk::Chart& chart)
+{
+    for (QChartView* view : chart.findChildren<QChartView*>())
+        for (QAbstractAxis* axis : view->chart()->axes())
+            if (auto* values = qobject_cast<QValueAxis*>(axis))
+                values->setLabelFormat("%.4g");
 }
