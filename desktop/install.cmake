@@ -14,6 +14,12 @@ foreach(program IN ITEMS neuronlab bptrainer)
   endif()
 endforeach()
 
+# Catches a renamed program target, which the guard above would silently leave out.
+add_test(NAME desktop_install_layout
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                 -DPREFIX=${CMAKE_BINARY_DIR}/desktop-install-check
+                 -P ${CMAKE_CURRENT_LIST_DIR}/check_install.cmake)
+
 set(CPACK_PACKAGE_NAME "neuron-teaching")
 if(PROJECT_VERSION)
   set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
