@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,73 +42,96 @@ Matrix PatternColumn(const Matrix& inputs, int q)
     return column;
 }
 
-// Each pattern's output is recorded just before that pattern's own update.
-void PatternByPatternCycle(TrainerState& s, bool thresholdsUsed, double r)
-{
-    const Matrix& P = s.Inputs;
-    const Matrix& T = s.Targets;
-    const int S1 = s.HiddenCount;
-    for (int q = 0; q < s.PatternCount; ++q) {
-        const Matrix PatternInput = PatternColumn(P, q);
-        const Matrix PatternTarget(1, 1, T(0, q));
+// One run over a trainer state. The training set, the targets and the matrices of
+// ones do not change during a run, so the pattern columns, their transposes and the
+// ones are built once per run instead of once per use.
+class TrainingRun {
+public:
+    TrainingRun(TrainerState& state, bool thresholdsUsed, double rate)
+        : s(state), thresholdsUsed(thresholdsUsed), r(rate), S1(state.HiddenCount), Q(state.PatternCount),
+          PT(MatTranspose(state.Inputs)), ones1x1(MatOnes(1, 1)), onesS1x1(MatOnes(S1, 1)),
+          ones1xQ(MatOnes(1, Q)), onesS1xQ(MatOnes(S1, Q)), onesQx1(MatOnes(Q, 1))
+    {
+        for (int q = 0; q < Q; ++q) {
+            PatternInputs.push_back(PatternColumn(state.Inputs, q));
+            PatternInputsT.push_back(MatTranspose(PatternInputs.back()));
+            PatternTargets.emplace_back(1, 1, state.Targets(0, q));
+        }
+    }
 
-        const Matrix PatternHidden = MatLogSig(MatAdd(MatMul(s.W1, PatternInput), MatMul(s.B1, MatOnes(1, 1))));
-        const Matrix PatternOutput = MatLogSig(MatAdd(MatMul(s.W2, PatternHidden), MatMul(s.B2, MatOnes(1, 1))));
+    // Each pattern's output is recorded just before that pattern's own update.
+    void PatternByPatternCycle()
+    {
+        for (int q = 0; q < Q; ++q) {
+            const Matrix& PatternInput = PatternInputs[q];
+            const Matrix& PatternTarget = PatternTargets[q];
 
-        // The sigmoid's derivative is formed from its output: s (1 - s).
-        const Matrix OutputDelta = MatMulElem(MatMulElem(MatSub(PatternTarget, PatternOutput), PatternOutput),
-                                              MatSub(MatOnes(1, 1), PatternOutput));
-        const Matrix DeltaW2 = MatScale(MatMul(OutputDelta, MatTranspose(PatternHidden)), r);
-        // Back-propagated through W2 as it was before this pattern.
-        const Matrix HiddenDelta = MatMulElem(MatMulElem(PatternHidden, MatMul(MatTranspose(s.W2), OutputDelta)),
-                                              MatSub(MatOnes(S1, 1), PatternHidden));
-        const Matrix DeltaW1 = MatScale(MatMul(HiddenDelta, MatTranspose(PatternInput)), r);
-        Matrix DeltaB2 = MatScale(MatMul(OutputDelta, MatOnes(1, 1)), r);
-        Matrix DeltaB1 = MatScale(MatMul(HiddenDelta, MatOnes(1, 1)), r);
+            const Matrix PatternHidden = MatLogSig(MatAdd(MatMul(s.W1, PatternInput), MatMul(s.B1, ones1x1)));
+            const Matrix PatternOutput = MatLogSig(MatAdd(MatMul(s.W2, PatternHidden), MatMul(s.B2, ones1x1)));
+
+            // The sigmoid's derivative is formed from its output: s (1 - s).
+            const Matrix OutputDelta = MatMulElem(MatMulElem(MatSub(PatternTarget, PatternOutput), PatternOutput),
+                                                  MatSub(ones1x1, PatternOutput));
+            const Matrix DeltaW2 = MatScale(MatMul(OutputDelta, MatTranspose(PatternHidden)), r);
+            // Back-propagated through W2 as it was before this pattern.
+            const Matrix HiddenDelta = MatMulElem(MatMulElem(PatternHidden, MatMul(MatTranspose(s.W2), OutputDelta)),
+                                                  MatSub(onesS1x1, PatternHidden));
+            const Matrix DeltaW1 = MatScale(MatMul(HiddenDelta, PatternInputsT[q]), r);
+            Matrix DeltaB2 = MatScale(MatMul(OutputDelta, ones1x1), r);
+            Matrix DeltaB1 = MatScale(MatMul(HiddenDelta, ones1x1), r);
+            if (!thresholdsUsed) {
+                DeltaB1 = MatScale(DeltaB1, 0);
+                DeltaB2 = MatScale(DeltaB2, 0);
+            }
+
+            s.Outputs(0, q) = PatternOutput(0, 0);
+
+            s.W1 = MatAdd(s.W1, DeltaW1);
+            s.W2 = MatAdd(s.W2, DeltaW2);
+            s.B1 = MatAdd(s.B1, DeltaB1);
+            s.B2 = MatAdd(s.B2, DeltaB2);
+        }
+    }
+
+    // One update from the summed gradients of all patterns; Outputs holds the
+    // outputs computed before it.
+    void BatchCycle()
+    {
+        const Matrix& P = s.Inputs;
+        const Matrix& T = s.Targets;
+
+        const Matrix HiddenOutputs = MatLogSig(MatAdd(MatMul(s.W1, P), MatMul(s.B1, ones1xQ)));
+        s.Outputs = MatLogSig(MatAdd(MatMul(s.W2, HiddenOutputs), MatMul(s.B2, ones1xQ)));
+
+        const Matrix OutputDelta = MatMulElem(MatMulElem(MatSub(T, s.Outputs), s.Outputs), MatSub(ones1xQ, s.Outputs));
+        const Matrix DeltaW2 = MatScale(MatMul(OutputDelta, MatTranspose(HiddenOutputs)), r);
+        const Matrix HiddenDelta = MatMulElem(MatMulElem(HiddenOutputs, MatMul(MatTranspose(s.W2), OutputDelta)),
+                                              MatSub(onesS1xQ, HiddenOutputs));
+        const Matrix DeltaW1 = MatScale(MatMul(HiddenDelta, PT), r);
+        // The product with a column of ones sums each row over the patterns.
+        Matrix DeltaB2 = MatScale(MatMul(OutputDelta, onesQx1), r);
+        Matrix DeltaB1 = MatScale(MatMul(HiddenDelta, onesQx1), r);
         if (!thresholdsUsed) {
             DeltaB1 = MatScale(DeltaB1, 0);
             DeltaB2 = MatScale(DeltaB2, 0);
         }
-
-        s.Outputs(0, q) = PatternOutput(0, 0);
 
         s.W1 = MatAdd(s.W1, DeltaW1);
         s.W2 = MatAdd(s.W2, DeltaW2);
         s.B1 = MatAdd(s.B1, DeltaB1);
         s.B2 = MatAdd(s.B2, DeltaB2);
     }
-}
 
-// One update from the summed gradients of all patterns; Outputs holds the outputs
-// computed before it.
-void BatchCycle(TrainerState& s, bool thresholdsUsed, double r)
-{
-    const Matrix& P = s.Inputs;
-    const Matrix& T = s.Targets;
-    const int S1 = s.HiddenCount;
-    const int Q = s.PatternCount;
-
-    const Matrix HiddenOutputs = MatLogSig(MatAdd(MatMul(s.W1, P), MatMul(s.B1, MatOnes(1, Q))));
-    s.Outputs = MatLogSig(MatAdd(MatMul(s.W2, HiddenOutputs), MatMul(s.B2, MatOnes(1, Q))));
-
-    const Matrix OutputDelta = MatMulElem(MatMulElem(MatSub(T, s.Outputs), s.Outputs), MatSub(MatOnes(1, Q), s.Outputs));
-    const Matrix DeltaW2 = MatScale(MatMul(OutputDelta, MatTranspose(HiddenOutputs)), r);
-    const Matrix HiddenDelta = MatMulElem(MatMulElem(HiddenOutputs, MatMul(MatTranspose(s.W2), OutputDelta)),
-                                          MatSub(MatOnes(S1, Q), HiddenOutputs));
-    const Matrix DeltaW1 = MatScale(MatMul(HiddenDelta, MatTranspose(P)), r);
-    // The product with a column of ones sums each row over the patterns.
-    Matrix DeltaB2 = MatScale(MatMul(OutputDelta, MatOnes(Q, 1)), r);
-    Matrix DeltaB1 = MatScale(MatMul(HiddenDelta, MatOnes(Q, 1)), r);
-    if (!thresholdsUsed) {
-        DeltaB1 = MatScale(DeltaB1, 0);
-        DeltaB2 = MatScale(DeltaB2, 0);
-    }
-
-    s.W1 = MatAdd(s.W1, DeltaW1);
-    s.W2 = MatAdd(s.W2, DeltaW2);
-    s.B1 = MatAdd(s.B1, DeltaB1);
-    s.B2 = MatAdd(s.B2, DeltaB2);
-}
+private:
+    TrainerState& s;
+    const bool thresholdsUsed;
+    const double r;
+    const int S1;
+    const int Q;
+    const Matrix PT;  // the inputs transposed, one pattern per row
+    const Matrix ones1x1, onesS1x1, ones1xQ, onesS1xQ, onesQx1;
+    std::vector<Matrix> PatternInputs, PatternInputsT, PatternTargets;
+};
 
 }  // namespace
 
@@ -122,12 +146,13 @@ void TrainNetwork(TrainerState& state, LearningMode mode, bool thresholdsUsed, d
         state.B2 = MatScale(state.B2, 0);
     }
 
+    TrainingRun run(state, thresholdsUsed, rate);
     const std::int32_t startTotal = state.TotalCycles;
     for (int k = 1; k <= cycles; ++k) {
         if (mode == Batch)
-            BatchCycle(state, thresholdsUsed, rate);
+            run.BatchCycle();
         else
-            PatternByPatternCycle(state, thresholdsUsed, rate);
+            run.PatternByPatternCycle();
         // The plain sum of the squared differences: no factor one half, no mean.
         const double cycleError = MatSumSqr(MatSub(state.Outputs, state.Targets));
         if (sink)
