@@ -52,6 +52,9 @@ public:
           PT(MatTranspose(state.Inputs)), ones1x1(MatOnes(1, 1)), onesS1x1(MatOnes(S1, 1)),
           ones1xQ(MatOnes(1, Q)), onesS1xQ(MatOnes(S1, Q)), onesQx1(MatOnes(Q, 1))
     {
+        PatternInputs.reserve(Q);
+        PatternInputsT.reserve(Q);
+        PatternTargets.reserve(Q);
         for (int q = 0; q < Q; ++q) {
             PatternInputs.push_back(PatternColumn(state.Inputs, q));
             PatternInputsT.push_back(MatTranspose(PatternInputs.back()));
@@ -62,6 +65,9 @@ public:
     // Each pattern's output is recorded just before that pattern's own update.
     void PatternByPatternCycle()
     {
+        PatternInputs.reserve(Q);
+        PatternInputsT.reserve(Q);
+        PatternTargets.reserve(Q);
         for (int q = 0; q < Q; ++q) {
             const Matrix& PatternInput = PatternInputs[q];
             const Matrix& PatternTarget = PatternTargets[q];

@@ -114,6 +114,7 @@ struct ShapeCase {
     std::function<Matrix()> op;
     int rows;  // 0: the empty matrix
     int cols;
+    friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MatrixShapeTest : public testing::TestWithParam<ShapeCase> {};
@@ -238,6 +239,7 @@ struct FaultCase {
     const char* name;
     std::function<void()> op;
     const char* message;
+    friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MatrixFaultTest : public testing::TestWithParam<FaultCase> {};

@@ -63,6 +63,10 @@ struct ExampleCase {
     LearningMode mode;
     bool thresholds;
     double errors[3];
+    friend void PrintTo(const ExampleCase& c, std::ostream* os)
+    {
+        *os << (c.mode == Batch ? "batch" : "pattern by pattern") << (c.thresholds ? ", thresholds" : ", no thresholds");
+    }
 };
 
 class TrainingExampleTest : public TrainingTest, public testing::WithParamInterface<ExampleCase> {};
@@ -214,6 +218,7 @@ struct RefusalCase {
     LearningMode mode;
     double rate;
     int cycles;
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TrainingRefusalTest : public TrainingTest, public testing::WithParamInterface<RefusalCase> {};
