@@ -9,6 +9,8 @@
 
 #include <QLocale>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,8 +29,14 @@ protected:
         QLocale::setDefault(QLocale::system());
     }
 
+    // Clicks the item's round indicator, which is always within its click area.
     static void Choose(tk::RadioGroup* group, int item) {
-        QTest::mouseClick(group->Item(item), Qt::LeftButton);
+        QRadioButton* button = group->Item(item);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator =
+            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
     }
     static void Type(tk::Edit* edit, const QString& text) {
         edit->setFocus();

@@ -17,7 +17,7 @@ const QString HiddenCountWarning =
 // After training uphill every error drawn lies above 2.05, so the automatic axis
 // holds a range wholly above the bounds the initialisation sets.
 TEST_F(TrainerWindowTest, InitialisationCompletesAfterAnUphillRun) {
-    InitFixed(LogicXor, Batch);
+    InitFixed(LogicAnd, Batch);
     Train("-20", "200");
     Train("-20", "20");
     ASSERT_GT(form->Chart1->LeftAxis().Minimum(), 2.05);
@@ -147,7 +147,7 @@ TEST_F(TrainerWindowTest, RefusesNegativeCyclesAndTotalsPastTheCounter) {
 // A diverging rate overflows mid-run: the standard error report, the wait cursor
 // gone, and the fields still showing the last completed run.
 TEST_F(TrainerWindowTest, OverflowingRateIsReportedAndLeavesTheLastResults) {
-    InitFixed(LogicXor, Batch);
+    InitFixed(LogicXor, PatternByPattern);
     Choose(form->RadioGroupEroare, 1);
     Train("0.5", "2");
     const QStringList outputs = OutputTexts();
