@@ -58,6 +58,7 @@ LineSeries::LineSeries(Chart* chart, QColor color, int width, int pointRadius)
 void LineSeries::Clear()
 {
     points_.clear();
+    blocks_.Clear();
     lowestY_ = highestY_ = 0;
     chart_->ScheduleRedraw();
 }
@@ -74,9 +75,11 @@ void LineSeries::AddXY(double x, double y)
     // After the last point of equal or smaller x: equal x keep the order added.
     if (points_.empty() || points_.back().x() <= x) {
         points_.push_back(point);
+        blocks_.Appended(points_);
     } else {
         const auto place = std::upper_bound(points_.begin(), points_.end(), x,
                                             [](double value, const QPointF& p) { return value < p.x(); });
+        blocks_.InsertedAt(static_cast<std::size_t>(place - points_.begin()));
         points_.insert(place, point);
     }
     chart_->ScheduleRedraw();
@@ -262,15 +265,18 @@ void Chart::Redraw()
     const QRectF plot = d.chart->plotArea();
     const int columns = plot.width() >= 2 ? static_cast<int>(plot.width()) : std::max(1, width() - 40);
     const double rows = plot.height() >= 2 ? plot.height() : std::max(1, height() - 40);
-    d.sampledColumns = 0;
-    for (std::size_t i = 0; i < d.series.size(); ++i) {
-        const std::vector<QPointF>& points = d.series[i]->points_;
-        if (points.size() >= 4 * static_cast<std::size_t>(columns))
-            d.sampledColumns = columns;
-        d.drawn[i]->replace(detail::VisiblePoints(points, d.bottom->minimum_, d.bottom->maximum_, columns));
-    }
+    // Axes first: Qt maps every drawn point again at each change of an axis.
     ShowAxis(*d.bottom, columns);
     ShowAxis(*d.left, rows);
+    d.sampledColumns = 0;
+    for (std::size_t i = 0; i < d.series.size(); ++i) {
+        LineSeries& series = *d.series[i];
+        if (series.points_.size() >= 4 * static_cast<std::size_t>(columns))
+            d.sampledColumns = columns;
+        series.blocks_.CatchUp(series.points_);
+        d.drawn[i]->replace(
+            detail::VisiblePoints(series.points_, series.blocks_, d.bottom->minimum_, d.bottom->maximum_, columns));
+    }
 }
 
 void Chart::FollowData(ChartAxis& axis) const

@@ -7,6 +7,8 @@
 // can show (per pixel column the first, minimum, maximum and last point), so large
 // series stay cheap.
 
+#include "ChartSampling.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -44,6 +46,7 @@ private:
     int width_;
     int pointRadius_;
     std::vector<QPointF> points_;
+    detail::PointBlocks blocks_;
     // The lowest and highest y added since the last Clear (for automatic axes).
     double lowestY_ = 0;
     double highestY_ = 0;

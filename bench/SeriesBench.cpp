@@ -1,0 +1,104 @@
+// Cost of adding 1e3, 1e5 and 1e6 points to a visible chart of the trainer's
+// size (497 x 161, automatic axes) and of drawing them: Redraw() and grab().
+// Each figure is this thread's processor time, the best of a few runs.
+
+#include "Chart.h"
+#include "Form.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+// Processor time of this thread: other programs on a shared machine do not add
+// to it, as they do to the wall clock.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    static std::chrono::nanoseconds now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    }
+};
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The machine is shared: the fastest run is the one least disturbed by others.
+double Best(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+struct Costs {
+    double addMs;
+    double drawMs;
+};
+
+Costs Measure(tk::Chart& chart, tk::LineSeries& series, int count, int runs)
+{
+    // A decaying training error with some wobble, like the trainer's curve.
+    std::vector<double> errors(count);
+    for (int i = 0; i < count; ++i)
+        errors[i] = 0.5 * std::exp(-5.0 * i / count) + 0.02 * std::sin(i * 0.7);
+    std::vector<double> adds;
+    std::vector<double> draws;
+    for (int run = 0; run < runs; ++run) {
+        series.Clear();
+        chart.Redraw();
+        const auto start = Clock::now();
+        for (int i = 0; i < count; ++i)
+            series.AddXY(i + 1, errors[i]);
+        const auto added = Clock::now();
+        chart.Redraw();
+        const QPixmap picture = chart.grab();
+        const auto drawn = Clock::now();
+        if (picture.isNull())
+            std::fprintf(stderr, "grab failed\n");
+        adds.push_back(Milliseconds(added - start));
+        draws.push_back(Milliseconds(drawn - added));
+    }
+    return {Best(adds), Best(draws)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    tk::Form form;
+    form.SetClientSize(520, 180);
+    tk::Chart chart(&form, 8, 8, 497, 161);
+    chart.LeftAxis().SetAutomatic(true);
+    chart.BottomAxis().SetAutomatic(true);
+    tk::LineSeries* series = chart.AddLineSeries(Qt::red);
+    form.Show();
+    QCoreApplication::processEvents();
+    Measure(chart, *series, 1000, 3);  // warm up fonts and caches
+
+    struct Size {
+        const char* name;
+        int count;
+        int runs;
+    };
+    const Size sizes[] = {{"1e3", 1000, 9}, {"1e5", 100000, 7}, {"1e6", 1000000, 5}};
+    double draw1e3 = 0;
+    double draw1e6 = 0;
+    for (const Size& size : sizes) {
+        const Costs costs = Measure(chart, *series, size.count, size.runs);
+        std::printf("series_add_%s_ms: %.3f\n", size.name, costs.addMs);
+        std::printf("series_add_%s_ns_per_point: %.1f\n", size.name, costs.addMs * 1e6 / size.count);
+        std::printf("series_draw_%s_ms: %.3f\n", size.name, costs.drawMs);
+        if (size.count == 1000)
+            draw1e3 = costs.drawMs;
+        if (size.count == 1000000)
+            draw1e6 = costs.drawMs;
+    }
+    std::printf("series_draw_1e6_vs_1e3: %.2f\n", draw1e6 / draw1e3);
+    return 0;
+}
