@@ -8,63 +8,62 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <ctime>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
 constexpr int Cycles = 1'000'000;
-constexpr int Repeats = 2;
+constexpr int Repeats = 3;
 
-template <typename F>
-double BestSeconds(F&& run) {
-    double best = 1e300;
-    for (int i = 0; i < Repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        best = std::min(best, spent.count());
-    }
-    return best;
+// CPU time of this thread: the press and the run both happen on it, and other
+// processes sharing the machine do not count against either.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
-double TrainAlone(LearningMode mode) {
-    return BestSeconds([mode] {
-        TrainerState state;
-        state.SetupTrainingSet();
-        state.SelectTargets(LogicXor);
-        state.InitFixedNetwork();
-        TrainNetwork(state, mode, true, 0.5, Cycles, [](double, double) {});
-    });
+double Seconds(const std::function<void()>& run) {
+    const double start = ThreadSeconds();
+    run();
+    return ThreadSeconds() - start;
+}
+
+void TrainAlone(LearningMode mode) {
+    TrainerState state;
+    state.SetupTrainingSet();
+    state.SelectTargets(LogicXor);
+    state.InitFixedNetwork();
+    TrainNetwork(state, mode, true, 0.5, Cycles, [](double, double) {});
 }
 
 // A window set up as a user would: XOR, fixed network, thresholds, the mode,
-// initialised, rate 0.5 and 1e6 cycles typed; then the press and the drawing
-// the event loop does after it.
-double Click(TForm1& form, LearningMode mode) {
+// rate 0.5 and 1e6 cycles typed.
+void Prepare(TForm1& form, LearningMode mode) {
     form.RadioGroupFunctie->SetItemIndex(LogicXor);
     form.RadioGroupInvatare->SetItemIndex(mode);
     form.RadioGroupPrag->SetItemIndex(0);
     form.RadioGrupNeuroni->SetItemIndex(0);
     form.Edit8->SetText("0.5");
     form.Edit7->SetText(QString::number(Cycles));
-    return BestSeconds([&form] {
-        form.Button1Click();
-        QApplication::processEvents();
+}
+
+// "Initializare ponderi" (not timed), then the timed press of "Antrenare" and
+// the drawing the event loop does after it.
+double Click(TForm1& form) {
+    form.Button1Click();
+    QApplication::processEvents();
+    return Seconds([&form] {
         form.Button2Click();
         form.Chart1->Redraw();
         form.Chart1->grab();
     });
 }
 
-double Milliseconds(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
+double Milliseconds(const std::function<void()>& run) { return 1000 * Seconds(run); }
 
 }  // namespace
 
@@ -79,10 +78,15 @@ int main(int argc, char** argv) {
 
     for (LearningMode mode : {Batch, PatternByPattern}) {
         const char* name = mode == Batch ? "batch" : "pattern";
-        const double train = TrainAlone(mode);
-        const double click = Click(form, mode);
-        std::printf("train_1e6_%s_s: %.3f\n", name, train);
-        std::printf("click_train_draw_1e6_%s_s: %.3f\n", name, click);
+        Prepare(form, mode);
+        double train = 1e300;
+        double click = 1e300;
+        for (int i = 0; i < Repeats; ++i) {  // interleaved, best of each
+            train = std::min(train, Seconds([mode] { TrainAlone(mode); }));
+            click = std::min(click, Click(form));
+        }
+        std::printf("train_1e6_%s_cpu_s: %.3f\n", name, train);
+        std::printf("click_train_draw_1e6_%s_cpu_s: %.3f\n", name, click);
         if (mode == Batch)
             std::printf("click_train_draw_1e6_vs_train: %.3f\n", click / train);
         else
