@@ -16,10 +16,10 @@
 namespace {
 
 constexpr double Rate = 0.5;
-constexpr int CyclesPerRun = 1000;
+constexpr int CyclesPerRun = 200;
 // The machine is shared: each form is timed over many short runs, alternating
 // with the other, and the fastest run of each counts.
-constexpr int Rounds = 150;
+constexpr int Rounds = 600;
 
 TrainerState StartState(int hidden)
 {

@@ -24,12 +24,10 @@ void Matrix::Reshape(int rows, int cols)
     if (size <= InlineCapacity) {
         ReleaseHeap();
         data_ = inline_;
-        heapCapacity_ = 0;
-    } else if (!OnHeap() || heapCapacity_ < size) {
+    } else if (!OnHeap() || Size() != size) {
         double* heap = new double[size];
         ReleaseHeap();
         data_ = heap;
-        heapCapacity_ = size;
     }
     rows_ = rows;
     cols_ = cols;

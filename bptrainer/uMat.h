@@ -68,7 +68,8 @@ public:
     friend bool operator==(const Matrix& a, const Matrix& b) noexcept;
 
 private:
-    // Elements live inline exactly when there are at most InlineCapacity of them.
+    // Elements live inline exactly when there are at most InlineCapacity of them,
+    // otherwise in a heap array of exactly Size() elements.
     bool OnHeap() const noexcept { return data_ != inline_; }
     // Sets the shape; the elements are left as they happen to be.
     void Reshape(int rows, int cols);
@@ -91,22 +92,18 @@ private:
     {
         if (other.OnHeap()) {
             data_ = other.data_;
-            heapCapacity_ = other.heapCapacity_;
         } else {
             data_ = inline_;
-            heapCapacity_ = 0;
             std::memcpy(inline_, other.inline_, sizeof inline_);
         }
         other.rows_ = 0;
         other.cols_ = 0;
         other.data_ = other.inline_;
-        other.heapCapacity_ = 0;
     }
 
     int rows_ = 0;
     int cols_ = 0;
-    double* data_;                   // inline_, or an array of heapCapacity_ elements
-    std::size_t heapCapacity_ = 0;
+    double* data_;  // inline_ or a heap array
     double inline_[InlineCapacity];
 };
 
@@ -174,31 +171,42 @@ template <typename Op>
     return result;
 }
 
-// The matrix product; the empty matrix unless a.Cols() == b.Rows().
+// The matrix product; the empty matrix unless a.Cols() == b.Rows(). The running sum
+// of each element starts at 0 and is stored, and so rounded to a double, after every
+// added product, k running upwards.
 [[gnu::always_inline]] inline Matrix MatMul(const Matrix& a, const Matrix& b)
 {
     const bool agree = a.Cols() == b.Rows();
     Matrix result(agree ? a.Rows() : 0, b.Cols(), Matrix::NoFill{});
     if (!agree)
         return result;
+    const int rows = a.Rows();
     const int inner = a.Cols();
     const int cols = b.Cols();
-    const double* rowA = a.Data();
+    const double* pa = a.Data();
+    const double* pb = b.Data();
     double* out = result.Data();
-    // The running sum of each element is stored, and so rounded to a double, after
-    // every added product, k running upwards.
-    for (const double* end = out + result.Size(); out != end; rowA += inner) {
-        for (int j = 0; j < cols; ++j) {
-            const double* columnB = b.Data() + j;
+    // The trainer multiplies only by columns and forms outer products (one term per
+    // element); both get a loop of their own, far cheaper for such small matrices.
+    if (cols == 1) {
+        for (int i = 0; i < rows; ++i, pa += inner) {
             double sum = 0.0;
-            if (inner > 0) {
-                // The first step on its own: with the trainer's short products this
-                // spares a turn of the loop.
-                sum = element::MulAdd(sum, rowA[0], columnB[0]);
-                for (int k = 1; k < inner; ++k)
-                    sum = element::MulAdd(sum, rowA[k], columnB[k * cols]);
+            for (int k = 0; k < inner; ++k)
+                sum = element::MulAdd(sum, pa[k], pb[k]);
+            out[i] = sum;
+        }
+    } else if (inner == 1) {
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                *out++ = element::MulAdd(0.0, pa[i], pb[j]);
+    } else {
+        for (int i = 0; i < rows; ++i, pa += inner) {
+            for (int j = 0; j < cols; ++j) {
+                double sum = 0.0;
+                for (int k = 0; k < inner; ++k)
+                    sum = element::MulAdd(sum, pa[k], pb[k * cols + j]);
+                *out++ = sum;
             }
-            *out++ = sum;
         }
     }
     return result;

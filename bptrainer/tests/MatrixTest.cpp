@@ -165,6 +165,9 @@ TEST(MatrixValuesTest, MatMulMultipliesRowsByColumns)
     const Matrix b = FromRows({{7, 8}, {9, 10}, {11, 12}});
     EXPECT_EQ(MatMul(a, b), FromRows({{58, 64}, {139, 154}}));
     EXPECT_EQ(MatMul(b, a), FromRows({{39, 54, 69}, {49, 68, 87}, {59, 82, 105}}));
+    EXPECT_EQ(MatMul(a, FromRows({{1}, {-1}, {2}})), FromRows({{5}, {11}}));        // by a column
+    EXPECT_EQ(MatMul(FromRows({{1}, {2}}), FromRows({{3, 4, 5}})), FromRows({{3, 4, 5}, {6, 8, 10}}));  // outer
+    EXPECT_EQ(MatMul(MatOnes(2, 0), Matrix()), Matrix(2, 0));  // no terms: rows of length 0
 }
 
 TEST(MatrixValuesTest, MatLogSig)
@@ -204,6 +207,9 @@ TEST(MatrixValuesTest, MatMulStoresTheRunningSumAfterEveryProduct)
     const double half_ulp = std::ldexp(1.0, -53);
     EXPECT_EQ(MatMul(FromRows({{1, half_ulp, half_ulp}}), MatOnes(3, 1))(0, 0), 1.0);
     EXPECT_EQ(MatMul(FromRows({{half_ulp, half_ulp, 1}}), MatOnes(3, 1))(0, 0), 1 + 2 * half_ulp);
+    // The same with more than one column in the result.
+    EXPECT_EQ(MatMul(FromRows({{1, half_ulp, half_ulp}, {half_ulp, half_ulp, 1}}), MatOnes(3, 2)),
+              FromRows({{1, 1}, {1 + 2 * half_ulp, 1 + 2 * half_ulp}}));
 }
 
 TEST(MatrixValuesTest, OperandsAreNeverChanged)
