@@ -18,7 +18,7 @@ namespace {
 
 // Room a label wants along an axis when the chart chooses the spacing.
 constexpr double kHorizontalLabelPixels = 50;
-constexpr double kVerticalLabelPixels = 22;
+constexpr double kVerticalLabelPixels = 18;
 
 // The smallest of 1, 2 or 5 times a power of ten that is at least `rough`.
 double NiceStep(double rough)
@@ -171,7 +171,7 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height)
     d.axisX = new QValueAxis;
     d.axisY = new QValueAxis;
     for (QValueAxis* axis : {d.axisX, d.axisY}) {
-        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setLabelFormat(QStringLiteral("%.6g"));
         axis->setLinePenColor(Qt::black);
         axis->setLabelsColor(Qt::black);
         axis->setTitleBrush(Qt::black);
@@ -213,7 +213,7 @@ LineSeries* Chart::AddLineSeries(QColor color, int width, int pointRadius)
     drawn->setPen(pen);
     if (pointRadius > 0) {
         drawn->setPointsVisible(true);
-        drawn->setMarkerSize(2 * pointRadius + 1);
+        drawn->setMarkerSize(pointRadius + 0.5);  // a radius to Qt; 2r + 1 pixels across
         drawn->setBrush(color);
     }
     d.chart->addSeries(drawn);

@@ -133,6 +133,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ArrangeItems();
@@ -163,6 +164,9 @@ class GroupBox : public QGroupBox {
     Q_OBJECT
 public:
     GroupBox(QWidget* parent, int x, int y, int width, int height, const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tk

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "CaptionedFrame.h"
+
 namespace tk {
 
 GroupBox::GroupBox(QWidget* parent, int x, int y, int width, int height, const QString& caption)
@@ -7,5 +9,7 @@ GroupBox::GroupBox(QWidget* parent, int x, int y, int width, int height, const Q
 {
     setGeometry(x, y, width, height);
 }
+
+void GroupBox::paintEvent(QPaintEvent*) { detail::PaintCaptionedFrame(this, title()); }
 
 }  // namespace tk

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "CaptionedFrame.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QRadioButton>
@@ -78,5 +80,7 @@ void RadioGroup::ArrangeItems()
         items_[i]->setGeometry((i / perColumn) * itemWidth + 8, (i % perColumn) * itemHeight + top, itemWidth,
                                itemHeight);
 }
+
+void RadioGroup::paintEvent(QPaintEvent*) { detail::PaintCaptionedFrame(this, title()); }
 
 }  // namespace tk

@@ -6,7 +6,7 @@ add_library(tk
   Application.h Application.cpp
   Form.h Form.cpp
   Controls.h Label.cpp TrackBar.cpp ComboBox.cpp Edit.cpp Memo.cpp
-  RadioGroup.cpp Button.cpp GroupBox.cpp
+  RadioGroup.cpp Button.cpp GroupBox.cpp CaptionedFrame.h CaptionedFrame.cpp
   Picture.h Picture.cpp
   Chart.h Chart.cpp ChartSampling.h ChartSampling.cpp)
 target_include_directories(tk PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -174,19 +174,22 @@ TEST(ComboBox, TypingFiresWithNoIndexAndNeverAddsAnItem)
     std::vector<int> seen;
     list.OnChange = [&] { seen.push_back(list.ItemIndex()); };
 
-    QTest::keyClicks(list.lineEdit(), "Identitate");  // an item's text, typed
+    list.lineEdit()->selectAll();
+    QTest::keyClicks(list.lineEdit(), "Identitate");  // an item's text, typed over the choice
     QTest::keyClick(list.lineEdit(), Qt::Key_Return);
-    list.clearFocus();
+    list.lineEdit()->clearFocus();
+    QTest::keyClicks(list.lineEdit(), "x");
+    QTest::keyClick(list.lineEdit(), Qt::Key_Return);
 
-    EXPECT_EQ(seen, std::vector<int>(10, -1));
+    EXPECT_EQ(seen, std::vector<int>(11, -1));
     EXPECT_EQ(list.ItemIndex(), -1);
     EXPECT_EQ(list.count(), 3);
-    EXPECT_EQ(list.Text(), "Tangent hiperbolicIdentitate");
+    EXPECT_EQ(list.Text(), "Identitatex");
 
     list.SetItemIndex(1);  // code restores the item's text, silently
     EXPECT_EQ(list.Text(), "Tangent hiperbolic");
     EXPECT_EQ(list.ItemIndex(), 1);
-    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen.size(), 11u);
 }
 
 // ---- edit fields ----
