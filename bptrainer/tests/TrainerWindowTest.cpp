@@ -48,6 +48,7 @@ TEST_F(TrainerWindowTest, CountFieldLiesOverTheBlanksOfTheRandomOption) {
     const int wordsLeft = textLeft + item->fontMetrics().horizontalAdvance(QString(10, ' '));
     EXPECT_LT(indicatorRight, field.left());
     EXPECT_GE(wordsLeft, field.right());
+    EXPECT_LE(item->fontMetrics().horizontalAdvance(item->text()), contents.width());  // not clipped
     EXPECT_TRUE(item->text().startsWith(QString(10, ' ') + "neuroni, ponderi initiale aleatoare"));
 }
 
