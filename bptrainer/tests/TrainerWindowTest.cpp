@@ -60,6 +60,8 @@ struct ChoiceOrder {
     std::vector<tk::RadioGroup* TForm1::*> groups;
 };
 
+void PrintTo(const ChoiceOrder& order, std::ostream* out) { *out << order.name; }
+
 class ButtonRules : public TrainerWindowTest, public ::testing::WithParamInterface<ChoiceOrder> {};
 
 TEST_P(ButtonRules, InitNeedsNeuronsAndThresholdsThenTrainNeedsOneInitialisation) {
