@@ -27,3 +27,7 @@ add_project_test(neuronlab_windows_test
 add_project_test(neuronlab_menu_test
   SOURCES tests/StartMenuTest.cpp
   LIBS neuronlab_windows tk tk_testing Qt6::Test)
+
+add_project_test(neuronlab_desktop_test
+  SOURCES tests/LocaleTest.cpp
+  LIBS neuronlab_windows tk tk_testing Qt6::Test)
