@@ -21,5 +21,11 @@ add_project_test(bptrainer_window_test
   LIBS bptrainer_window tk tk_testing Qt6::Test)
 
 add_project_test(bptrainer_desktop_test
-  SOURCES tests/TrainerWindowFixture.h tests/LocaleTest.cpp
+  SOURCES tests/TrainerWindowFixture.h tests/LocaleTest.cpp tests/KeyboardTest.cpp
+          tests/AccessibilityTest.cpp
+  LIBS bptrainer_window tk tk_testing Qt6::Test)
+
+# Random user sessions on the trainer window (RANDOM_SESSION_SEED, RANDOM_SESSION_ACTIONS).
+add_project_test(bptrainer_random_session_test
+  SOURCES tests/RandomSessionTest.cpp
   LIBS bptrainer_window tk tk_testing Qt6::Test)

@@ -29,5 +29,11 @@ add_project_test(neuronlab_menu_test
   LIBS neuronlab_windows tk tk_testing Qt6::Test)
 
 add_project_test(neuronlab_desktop_test
-  SOURCES tests/LocaleTest.cpp
+  SOURCES tests/LocaleTest.cpp tests/KeyboardTest.cpp tests/AccessibilityTest.cpp
+  LIBS neuronlab_windows tk tk_testing Qt6::Test)
+
+# Random user sessions over the start menu and the three neuron windows
+# (RANDOM_SESSION_SEED, RANDOM_SESSION_ACTIONS).
+add_project_test(neuronlab_random_session_test
+  SOURCES tests/RandomSessionTest.cpp
   LIBS neuronlab_windows tk tk_testing Qt6::Test)

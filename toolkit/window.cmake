@@ -13,10 +13,11 @@ target_include_directories(tk PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tk PUBLIC tk_numbers Qt6::Widgets Qt6::Charts)
 
 # What window tests link: a main() with a QApplication on the offscreen platform
-# and a dialog recorder reset before every test.
-add_library(tk_testing testing/TestSupport.h testing/TestSupport.cpp testing/QtTestMain.cpp)
+# and a dialog recorder reset before every test; helpers for random user sessions.
+add_library(tk_testing testing/TestSupport.h testing/TestSupport.cpp testing/QtTestMain.cpp
+  testing/RandomActions.h testing/RandomActions.cpp)
 target_include_directories(tk_testing PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/testing)
-target_link_libraries(tk_testing PUBLIC tk GTest::gtest)
+target_link_libraries(tk_testing PUBLIC tk GTest::gtest Qt6::Test)
 
 add_project_test(tk_window_test
   SOURCES tests/GuardAndDialogsTest.cpp tests/LocaleNumbersTest.cpp

@@ -1,0 +1,615 @@
+// Random user sessions on neuronlab: a seeded stream of clicks, keys, drags,
+// wheel turns, list choices and typing over the start menu and the three
+// neuron windows, as a student who tries everything. After every action the
+// windows must still agree with themselves: each value label shows its slider,
+// every number text parses back, each net input is the one of the values shown,
+// each transfer chart holds no point or all 2L + 1 of its curve (and the marker
+// stands at the net input), and nothing was reported.
+//
+// RANDOM_SESSION_SEED and RANDOM_SESSION_ACTIONS choose the session; a failure
+// prints the command that replays it.
+
+#include "LocaleNumbers.h"
+#include "NeuronMath.h"
+#include "NumberText.h"
+#include "ProgramWindows.h"
+#include "Unit1.h"
+#include "neuroni1.h"
+#include "neuroni2.h"
+#include "neuroni3.h"
+#include "testing/RandomActions.h"
+#include "testing/TestSupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QMap>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+using NeuronMath::SliderScale;
+using tk::testing::RandomSource;
+using tk::testing::SessionLog;
+
+constexpr std::uint64_t kDefaultSeed = 1;
+constexpr long kDefaultActions = 2000;
+
+// ---- The windows as a user sees them -------------------------------------------
+
+struct SliderView {
+    tk::TrackBar* slider;
+    tk::Label* label;  // shows the slider's value
+    SliderScale scale;
+    QString name;
+};
+
+struct DemoWindow {
+    tk::Form* form;
+    QString name;
+    tk::Button* menuButton;  // the start menu's button that shows it
+    tk::Button* closeButton;
+    std::vector<SliderView> sliders;
+    std::vector<tk::ComboBox*> lists;
+    std::vector<tk::Edit*> fields;  // editable fields the program writes
+    tk::Memo* memo;
+    std::vector<tk::Label*> clickableLabels;
+};
+
+std::vector<DemoWindow> DemoWindows()
+{
+    using S = SliderScale;
+    return {
+        {Form1, "Form1", Form0->BitBtn1, Form1->BitBtn1,
+         {{Form1->TrackBar1, Form1->Label16, S::Tenths, "TrackBar1"},
+          {Form1->TrackBar2, Form1->Label17, S::Tenths, "TrackBar2"},
+          {Form1->TrackBar3, Form1->Label18, S::Units, "TrackBar3"}},
+         {Form1->ComboBox1}, {}, Form1->Memo1, {Form1->Label15}},
+        {Form2, "Form2", Form0->BitBtn2, Form2->BitBtn1,
+         {{Form2->TrackBar1, Form2->Label16, S::Tenths, "TrackBar1"},
+          {Form2->TrackBar2, Form2->Label17, S::Tenths, "TrackBar2"},
+          {Form2->TrackBar3, Form2->Label18, S::Tenths, "TrackBar3"},
+          {Form2->TrackBar4, Form2->Label19, S::Tenths, "TrackBar4"},
+          {Form2->TrackBar5, Form2->Label26, S::Units, "TrackBar5"}},
+         {Form2->ComboBox1}, {}, Form2->Memo1, {}},
+        {Form3, "Form3", Form0->BitBtn3, Form3->BitBtn1,
+         {{Form3->TrackBar1, Form3->Label22, S::Tenths, "TrackBar1"},
+          {Form3->TrackBar2, Form3->Label23, S::Tenths, "TrackBar2"},
+          {Form3->TrackBar3, Form3->Label24, S::Tenths, "TrackBar3"},
+          {Form3->TrackBar4, Form3->Label25, S::Units, "TrackBar4"},
+          {Form3->TrackBar5, Form3->Label26, S::Units, "TrackBar5"},
+          {Form3->TrackBar6, Form3->Label27, S::Tenths, "TrackBar6"},
+          {Form3->TrackBar7, Form3->Label28, S::Tenths, "TrackBar7"},
+          {Form3->TrackBar8, Form3->Label29, S::Units, "TrackBar8"}},
+         {Form3->ComboBox1, Form3->ComboBox2, Form3->ComboBox3}, {Form3->Edit1, Form3->Edit2}, Form3->Memo1, {}},
+    };
+}
+
+// ---- What must hold after every action -----------------------------------------
+
+class Checks {
+public:
+    explicit Checks(const tk::testing::TypedTextTracker& typed) : typed_(typed) {}
+
+    QStringList operator()()
+    {
+        problems_.clear();
+        const auto& dialogs = tk::testing::Dialogs();
+        if (!dialogs.errors.isEmpty() || !dialogs.warnings.isEmpty() || dialogs.beeps != 0)
+            Problem(QString("something was reported: errors [%1], warnings [%2], %3 beeps")
+                        .arg(dialogs.errors.join(" | "), dialogs.warnings.join(" | "))
+                        .arg(dialogs.beeps));
+        for (const DemoWindow& window : DemoWindows())
+            for (const SliderView& view : window.sliders)
+                SliderLabel(window.name, view);
+        SingleInput(*Form1);
+        TwoInputs(*Form2);
+        Network(*Form3);
+        return problems_;
+    }
+
+private:
+    void Problem(const QString& text) { problems_ << text; }
+
+    void SliderLabel(const QString& window, const SliderView& view)
+    {
+        const QString expected = QString::fromStdString(NeuronMath::SliderText(
+            view.slider->Position(), view.scale, tk::DecimalSeparator().toLatin1()));
+        if (view.label->Caption() != expected)
+            Problem(QString("%1.%2 at %3 but its label reads '%4', not '%5'")
+                        .arg(window, view.name)
+                        .arg(view.slider->Position())
+                        .arg(view.label->Caption(), expected));
+    }
+
+    double Value(const QString& name, const tk::Label* label)
+    {
+        try {
+            return tk::ParseNumber(label->Caption());
+        } catch (const tk::ParseError&) {
+            Problem(QString("%1 reads '%2', which does not parse").arg(name, label->Caption()));
+            return std::nan("");
+        }
+    }
+
+    // A label that shows `value` in fixed notation; the design text "0" stands
+    // until the first computation.
+    void FixedLabel(const QString& name, const tk::Label* label, double value, int precision, int decimals)
+    {
+        const QString expected = tk::FixedText(value, precision, decimals);
+        const QString caption = label->Caption();
+        if (caption != expected && !(caption == "0" && expected == tk::FixedText(0, precision, decimals)))
+            Problem(QString("%1 reads '%2' for %3, not '%4'").arg(name, caption).arg(value, 0, 'g', 17).arg(expected));
+        Value(name, label);
+    }
+
+    void Bounded(const QString& name, double value, double limit)
+    {
+        if (!std::isfinite(value) || std::fabs(value) > limit)
+            Problem(QString("%1 is %2, outside +-%3").arg(name).arg(value, 0, 'g', 17).arg(limit));
+    }
+
+    // A transfer chart: no point, or the 2L + 1 curve points at the integers
+    // -L .. L inside the vertical range, and as many marker points, all at the
+    // net input and beside the curve's values.
+    void TransferChart(const QString& name, const tk::Chart* chart, const tk::LineSeries* curve,
+                       const tk::LineSeries* marker, int limit, double net)
+    {
+        const int count = curve->Count();
+        if (count != 0 && count != 2 * limit + 1) {
+            Problem(QString("%1 curve holds %2 points, not 0 or %3").arg(name).arg(count).arg(2 * limit + 1));
+            return;
+        }
+        if (marker != nullptr && marker->Count() != count) {
+            Problem(QString("%1 marker holds %2 points, the curve %3").arg(name).arg(marker->Count()).arg(count));
+            return;
+        }
+        const auto& axis = const_cast<tk::Chart*>(chart)->LeftAxis();
+        if (!(axis.Minimum() < axis.Maximum()))
+            Problem(QString("%1 vertical axis runs from %2 to %3").arg(name).arg(axis.Minimum()).arg(axis.Maximum()));
+        for (int i = 0; i < count; ++i) {
+            const QPointF p = curve->Points()[i];
+            if (p.x() != i - limit || !std::isfinite(p.y()) || p.y() < axis.Minimum() || p.y() > axis.Maximum()) {
+                Problem(QString("%1 curve point %2 is (%3, %4), axis %5 .. %6")
+                            .arg(name)
+                            .arg(i)
+                            .arg(p.x())
+                            .arg(p.y())
+                            .arg(axis.Minimum())
+                            .arg(axis.Maximum()));
+                return;
+            }
+            if (marker != nullptr && (marker->Points()[i].x() != net || marker->Points()[i].y() != p.y())) {
+                Problem(QString("%1 marker point %2 is (%3, %4), the net input %5")
+                            .arg(name)
+                            .arg(i)
+                            .arg(marker->Points()[i].x(), 0, 'g', 17)
+                            .arg(marker->Points()[i].y())
+                            .arg(net, 0, 'g', 17));
+                return;
+            }
+        }
+    }
+
+    void Equal(const QString& name, double actual, double expected)
+    {
+        if (actual != expected)
+            Problem(QString("%1 is %2, the values shown give %3")
+                        .arg(name)
+                        .arg(actual, 0, 'g', 17)
+                        .arg(expected, 0, 'g', 17));
+    }
+
+    void SingleInput(const TForm1& f)
+    {
+        const double p = Value("Form1.Label16", f.Label16);
+        const double w = Value("Form1.Label17", f.Label17);
+        const double b = Value("Form1.Label18", f.Label18);
+        Equal("Form1.NetInputN", f.NetInputN, NeuronMath::NetInput(p, w, b));
+        FixedLabel("Form1.Label19", f.Label19, f.NetInputN, 4, 2);
+        Bounded("Form1.Label24", Value("Form1.Label24", f.Label24), 10);
+        TransferChart("Form1.Chart1", f.Chart1, f.Series1, f.Series2, 10, f.NetInputN);
+    }
+
+    void TwoInputs(const TForm2& f)
+    {
+        const double p1 = Value("Form2.Label16", f.Label16);
+        const double p2 = Value("Form2.Label17", f.Label17);
+        const double w1 = Value("Form2.Label18", f.Label18);
+        const double w2 = Value("Form2.Label19", f.Label19);
+        const double b = Value("Form2.Label26", f.Label26);
+        Equal("Form2.NetInputN", f.NetInputN, NeuronMath::NetInput(p1, w1, p2, w2, b));
+        FixedLabel("Form2.Label24", f.Label24, f.NetInputN, 4, 2);
+        Bounded("Form2.Label28", Value("Form2.Label28", f.Label28), 15);
+        TransferChart("Form2.Chart1", f.Chart1, f.Series1, f.Series2, 15, f.NetInputN);
+    }
+
+    void Network(const TForm3& f)
+    {
+        const double p = Value("Form3.Label22", f.Label22);
+        Equal("Form3.HiddenNet1", f.HiddenNet1,
+              NeuronMath::NetInput(p, Value("Form3.Label23", f.Label23), Value("Form3.Label25", f.Label25)));
+        Equal("Form3.HiddenNet2", f.HiddenNet2,
+              NeuronMath::NetInput(p, Value("Form3.Label24", f.Label24), Value("Form3.Label26", f.Label26)));
+        Bounded("Form3.HiddenOut1", f.HiddenOut1, 10);
+        Bounded("Form3.HiddenOut2", f.HiddenOut2, 10);
+        Bounded("Form3.NetworkOut", f.NetworkOut, 25);
+        // The output neuron reruns when a hidden output's text changes, so its net
+        // input may lag a hidden output whose change the 15-digit text does not show.
+        const double outputNet =
+            NeuronMath::NetInput(f.HiddenOut1, Value("Form3.Label27", f.Label27), f.HiddenOut2,
+                                 Value("Form3.Label28", f.Label28), Value("Form3.Label29", f.Label29));
+        if (!(std::fabs(f.OutputNet - outputNet) <= 1e-12 * (1 + std::fabs(outputNet))))
+            Equal("Form3.OutputNet", f.OutputNet, outputNet);
+        FixedLabel("Form3.Label31", f.Label31, f.OutputNet, 6, 4);
+        FixedLabel("Form3.Label30", f.Label30, f.NetworkOut, 6, 4);
+        HiddenOutputField("Form3.Edit1", f.Edit1, f.HiddenOut1);
+        HiddenOutputField("Form3.Edit2", f.Edit2, f.HiddenOut2);
+        TransferChart("Form3.Chart1", f.Chart1, f.Series1, nullptr, 10, 0);
+        TransferChart("Form3.Chart2", f.Chart2, f.Series2, nullptr, 10, 0);
+        TransferChart("Form3.Chart3", f.Chart3, f.Series3, f.Series4, 25, f.OutputNet);
+    }
+
+    // A hidden output's field shows its value, unless the user typed into it
+    // since the program last wrote it.
+    void HiddenOutputField(const QString& name, const tk::Edit* field, double value)
+    {
+        if (typed_.Typed(field))
+            return;
+        if (field->Text() != tk::GeneralText(value))
+            Problem(QString("%1 reads '%2' for %3").arg(name, field->Text()).arg(value, 0, 'g', 17));
+        else if (!tk::testing::ParsesAsNumber(field->Text()))
+            Problem(QString("%1 reads '%2', which does not parse").arg(name, field->Text()));
+    }
+
+    const tk::testing::TypedTextTracker& typed_;
+    QStringList problems_;
+};
+
+// ---- The session ---------------------------------------------------------------
+
+struct Action {
+    QString kind;         // counted for the summary
+    QString description;  // logged for the replay
+    std::function<void()> run;
+};
+
+class Session {
+public:
+    explicit Session(std::uint64_t seed) : random_(seed) { Start(); }
+    ~Session() { windows_.reset(); }
+
+    // The program starts again (after "Iesire" or a click that hit it).
+    void Start()
+    {
+        typed_.Forget();
+        windows_.reset();
+        windows_ = std::make_unique<ProgramWindows>();
+        for (const DemoWindow& window : DemoWindows())
+            for (tk::Edit* field : window.fields)
+                typed_.Watch(field);
+        Form0->Show();
+        tk::testing::ProcessEvents();
+    }
+
+    Action Next()
+    {
+        std::vector<DemoWindow> visible;
+        for (const DemoWindow& window : DemoWindows())
+            if (window.form->isVisible())
+                visible.push_back(window);
+        if (visible.empty() || random_.Percent(8))
+            return MenuAction();
+        return WindowAction(random_.Pick(visible));
+    }
+
+    // Runs an action; a start menu that closed ends the program, which starts again.
+    void Perform(const Action& action)
+    {
+        action.run();
+        typed_.Stop();
+        tk::testing::ProcessEvents();
+        ++counts_[action.kind];
+        if (!Form0->isVisible()) {
+            ++counts_["program ended and started again"];
+            Start();
+        }
+    }
+
+    QStringList Problems() { return Checks(typed_)(); }
+
+    QString Summary() const
+    {
+        QStringList parts;
+        for (auto it = counts_.begin(); it != counts_.end(); ++it)
+            parts << QString("%1 %2").arg(it.value()).arg(it.key());
+        return parts.join(", ");
+    }
+
+private:
+    Action MenuAction()
+    {
+        const std::vector<tk::Button*> buttons = {Form0->BitBtn1, Form0->BitBtn2, Form0->BitBtn3};
+        const int which = random_.Below(3);
+        tk::Button* button = buttons[which];
+        const QString name = QString("Form0.BitBtn%1").arg(which + 1);
+        switch (random_.Weighted({12, 4, 2, 1})) {
+        case 0:
+            return {"menu clicks", name + " click", [button] { QTest::mouseClick(button, Qt::LeftButton); }};
+        case 1: {
+            const int key = random_.Percent(50) ? Qt::Key_Return : Qt::Key_Space;
+            return {"menu keys", QString("%1 key %2").arg(name).arg(key == Qt::Key_Return ? "Return" : "Space"),
+                    [button, key] { tk::testing::PressKey(button, key); }};
+        }
+        case 2: {
+            const QPoint at = tk::testing::RandomPointIn(random_, Form0);
+            return {"clicks anywhere", QString("Form0 click at (%1, %2)").arg(at.x()).arg(at.y()),
+                    [at] { tk::testing::ClickAt(Form0, at); }};
+        }
+        default:
+            return {"Iesire", "Form0.BitBtn4 click", [] { QTest::mouseClick(Form0->BitBtn4, Qt::LeftButton); }};
+        }
+    }
+
+    Action WindowAction(const DemoWindow& w)
+    {
+        const bool hasFields = !w.fields.empty();
+        const bool hasLabels = !w.clickableLabels.empty();
+        switch (random_.Weighted({30, 8, 5, 5, 8, 6, 3, 8, 1, hasFields ? 6 : 0, 2, 6, 5, 1, hasLabels ? 2 : 0})) {
+        case 0:
+            return SliderKeys(w);
+        case 1:
+            return SliderDrag(w);
+        case 2: {
+            const SliderView& s = random_.Pick(w.sliders);
+            const QPoint at = tk::testing::RandomPointIn(random_, s.slider);
+            return {"slider clicks", QString("%1.%2 click at (%3, %4)").arg(w.name, s.name).arg(at.x()).arg(at.y()),
+                    [slider = s.slider, at] { tk::testing::ClickAt(slider, at); }};
+        }
+        case 3: {
+            const SliderView& s = random_.Pick(w.sliders);
+            const int notches = random_.Pick(std::vector<int>{-3, -2, -1, 1, 2, 3});
+            return {"wheel turns", QString("%1.%2 wheel %3").arg(w.name, s.name).arg(notches),
+                    [slider = s.slider, notches] { tk::testing::TurnWheel(slider, notches); }};
+        }
+        case 4:
+            return ListKey(w);
+        case 5:
+            return ListPopup(w);
+        case 6: {
+            const int i = random_.Below(static_cast<int>(w.lists.size()));
+            const int notches = random_.Pick(std::vector<int>{-2, -1, 1, 2});
+            return {"wheel turns", QString("%1.ComboBox%2 wheel %3").arg(w.name).arg(i + 1).arg(notches),
+                    [list = w.lists[i], notches] { tk::testing::TurnWheel(list, notches); }};
+        }
+        case 7:
+            return ListTyping(w);
+        case 8: {
+            const int i = random_.Below(static_cast<int>(w.lists.size()));
+            return {"Enter in a list", QString("%1.ComboBox%2 key Return").arg(w.name).arg(i + 1),
+                    [list = w.lists[i]] { tk::testing::PressKey(list, Qt::Key_Return); }};
+        }
+        case 9:
+            return FieldTyping(w);
+        case 10: {
+            const QString text = tk::testing::RandomTypedText(random_, tk::DecimalSeparator());
+            return {"memo typing", QString("%1.Memo1 types '%2'").arg(w.name, text), [memo = w.memo, text] {
+                        tk::testing::TypeText(memo, text);
+                        tk::testing::PressKey(memo, Qt::Key_Return);
+                    }};
+        }
+        case 11: {
+            const QPoint at = tk::testing::RandomPointIn(random_, w.form);
+            return {"clicks anywhere", QString("%1 click at (%2, %3)").arg(w.name).arg(at.x()).arg(at.y()),
+                    [form = w.form, at] { tk::testing::ClickAt(form, at); }};
+        }
+        case 12:
+            return KeyToFocus(w);
+        case 13:
+            return {"close button", w.name + ".BitBtn1 click",
+                    [button = w.closeButton] { QTest::mouseClick(button, Qt::LeftButton); }};
+        default:
+            return {"label clicks", w.name + ".Label15 click",
+                    [label = w.clickableLabels.front()] { QTest::mouseClick(label, Qt::LeftButton); }};
+        }
+    }
+
+    Action SliderKeys(const DemoWindow& w)
+    {
+        struct Key {
+            int key;
+            const char* name;
+        };
+        static const std::vector<Key> keys = {
+            {Qt::Key_Left, "Left"},         {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},
+            {Qt::Key_Down, "Down"},         {Qt::Key_PageUp, "PageUp"},       {Qt::Key_PageDown, "PageDown"},
+            {Qt::Key_Home, "Home"},         {Qt::Key_End, "End"},
+        };
+        const SliderView& s = random_.Pick(w.sliders);
+        const Key& key = random_.Pick(keys);
+        const int times = random_.Between(1, 3);
+        return {"slider keys", QString("%1.%2 key %3 x%4").arg(w.name, s.name, key.name).arg(times),
+                [slider = s.slider, key = key.key, times] {
+                    for (int i = 0; i < times; ++i)
+                        tk::testing::PressKey(slider, key);
+                }};
+    }
+
+    Action SliderDrag(const DemoWindow& w)
+    {
+        const SliderView& s = random_.Pick(w.sliders);
+        std::vector<QPoint> path;
+        QStringList points;
+        for (int i = random_.Between(1, 4); i > 0; --i) {
+            path.push_back(tk::testing::RandomPointIn(random_, s.slider, 30));
+            points << QString("(%1, %2)").arg(path.back().x()).arg(path.back().y());
+        }
+        return {"slider drags", QString("%1.%2 drag through %3").arg(w.name, s.name, points.join(" ")),
+                [slider = s.slider, path] { tk::testing::DragSliderHandle(slider, path); }};
+    }
+
+    Action ListKey(const DemoWindow& w)
+    {
+        struct Key {
+            int key;
+            const char* name;
+        };
+        static const std::vector<Key> keys = {
+            {Qt::Key_Up, "Up"},     {Qt::Key_Down, "Down"},         {Qt::Key_Home, "Home"},
+            {Qt::Key_End, "End"},   {Qt::Key_PageUp, "PageUp"},     {Qt::Key_PageDown, "PageDown"},
+        };
+        const int i = random_.Below(static_cast<int>(w.lists.size()));
+        const Key& key = random_.Pick(keys);
+        return {"list keys", QString("%1.ComboBox%2 key %3").arg(w.name).arg(i + 1).arg(key.name),
+                [list = w.lists[i], key = key.key] { tk::testing::PressKey(list, key); }};
+    }
+
+    Action ListPopup(const DemoWindow& w)
+    {
+        const int i = random_.Below(static_cast<int>(w.lists.size()));
+        const int item = random_.Below(3);
+        const auto way = static_cast<tk::testing::PopupWay>(random_.Weighted({5, 3, 1}));
+        static const char* const ways[] = {"click", "keys", "Escape"};
+        return {"list popups",
+                QString("%1.ComboBox%2 popup item %3 by %4").arg(w.name).arg(i + 1).arg(item).arg(ways[int(way)]),
+                [list = w.lists[i], item, way] { tk::testing::ChooseInPopup(list, item, way); }};
+    }
+
+    Action ListTyping(const DemoWindow& w)
+    {
+        const int i = random_.Below(static_cast<int>(w.lists.size()));
+        QLineEdit* field = w.lists[i]->lineEdit();
+        return Typing(QString("%1.ComboBox%2").arg(w.name).arg(i + 1), field, "list typing");
+    }
+
+    Action FieldTyping(const DemoWindow& w)
+    {
+        const int i = random_.Below(static_cast<int>(w.fields.size()));
+        return Typing(QString("%1.Edit%2").arg(w.name).arg(i + 1), w.fields[i], "field typing");
+    }
+
+    Action Typing(const QString& name, QLineEdit* field, const QString& kind)
+    {
+        if (random_.Percent(35)) {
+            const tk::testing::KeyStroke stroke = tk::testing::RandomEditingKey(random_);
+            return {kind, QString("%1 key %2").arg(name, stroke.name), [this, field, stroke] {
+                        typed_.Start(field);
+                        tk::testing::PressKey(field, stroke.key, stroke.modifiers);
+                    }};
+        }
+        const QString text = tk::testing::RandomTypedText(random_, tk::DecimalSeparator());
+        const bool replace = random_.Percent(50);
+        return {kind, QString("%1 %2 '%3'").arg(name, replace ? "replaced by" : "types", text),
+                [this, field, text, replace] {
+                    typed_.Start(field);
+                    if (replace)
+                        tk::testing::ReplaceText(field, text);
+                    else
+                        tk::testing::TypeText(field, text);
+                }};
+    }
+
+    Action KeyToFocus(const DemoWindow& w)
+    {
+        struct Key {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            const char* name;
+        };
+        static const std::vector<Key> keys = {
+            {Qt::Key_Tab, Qt::NoModifier, "Tab"},     {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+            {Qt::Key_Space, Qt::NoModifier, "Space"}, {Qt::Key_Up, Qt::NoModifier, "Up"},
+            {Qt::Key_Down, Qt::NoModifier, "Down"},   {Qt::Key_Right, Qt::NoModifier, "Right"},
+            {Qt::Key_End, Qt::NoModifier, "End"},     {Qt::Key_Return, Qt::NoModifier, "Return"},
+            {Qt::Key_Escape, Qt::NoModifier, "Escape"}, {Qt::Key_5, Qt::NoModifier, "5"},
+            {Qt::Key_Minus, Qt::NoModifier, "-"},
+        };
+        const Key& key = random_.Pick(keys);
+        return {"keys to the focus", QString("%1 key %2 to the focused control").arg(w.name, key.name),
+                [this, form = w.form, key] {
+                    QWidget* target = form->focusWidget() != nullptr ? form->focusWidget() : form;
+                    typed_.Start(target);
+                    tk::testing::PressKey(target, key.key, key.modifiers);
+                }};
+    }
+
+    RandomSource random_;
+    tk::testing::TypedTextTracker typed_;
+    std::unique_ptr<ProgramWindows> windows_;
+    QMap<QString, long> counts_;
+};
+
+// ---- The tests -----------------------------------------------------------------
+
+void RunSession(const QLocale& locale, std::uint64_t salt)
+{
+    QLocale::setDefault(locale);
+    const auto settings = tk::testing::SessionSettingsFromEnvironment(kDefaultSeed, kDefaultActions);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    SessionLog log(settings, QCoreApplication::applicationFilePath().toStdString(),
+                   std::string(test->test_suite_name()) + "." + test->name());
+    std::cout << "neuronlab random session: seed " << settings.seed << ", " << settings.actions << " actions, "
+              << locale.name().toStdString() << " locale" << std::endl;
+
+    tk::testing::QtWarningWatch qtWarnings;
+    Session session(settings.seed * 2 + salt);
+    QElapsedTimer clock;
+    clock.start();
+    for (long i = 0; i < settings.actions; ++i) {
+        const Action action = session.Next();
+        log.Begin(i, action.description);
+        session.Perform(action);
+        QStringList problems = session.Problems();
+        for (const QString& warning : qtWarnings.Take())
+            problems << "Qt warned: " + warning;
+        log.Finish();
+        if (!problems.isEmpty()) {
+            ADD_FAILURE() << log.FailureReport(problems);
+            break;
+        }
+    }
+    const double seconds = clock.elapsed() / 1000.0;
+    std::cout << "  " << settings.actions << " actions in " << seconds << " s ("
+              << (seconds > 0 ? settings.actions / seconds : 0) << " actions/s): "
+              << session.Summary().toStdString() << std::endl;
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST(NeuronlabRandomSession, PointSeparator)
+{
+    RunSession(QLocale(QLocale::English, QLocale::UnitedStates), 0);
+}
+
+TEST(NeuronlabRandomSession, CommaSeparator)
+{
+    RunSession(QLocale(QLocale::Romanian, QLocale::Romania), 1);
+}
+
+// The session's drags must move sliders, or its drag actions would test nothing.
+TEST(NeuronlabRandomSession, DraggingAHandleMovesTheSliderAndFiresItsEvent)
+{
+    QLocale::setDefault(QLocale::c());
+    {
+        ProgramWindows windows;
+        Form0->Show();
+        QTest::mouseClick(Form0->BitBtn2, Qt::LeftButton);
+        tk::TrackBar* slider = Form2->TrackBar3;  // horizontal, -10 .. 10
+        tk::testing::DragSliderHandle(slider, {QPoint(slider->width() + 20, slider->height() / 2)});
+        EXPECT_EQ(slider->Position(), 10);
+        EXPECT_EQ(Form2->Label18->Caption(), "1");
+        tk::TrackBar* input = Form2->TrackBar1;  // vertical, 0 at the top
+        tk::testing::DragSliderHandle(input, {QPoint(input->width() / 2, input->height() / 2)});
+        EXPECT_GT(input->Position(), 10);
+        EXPECT_LT(input->Position(), 40);
+        EXPECT_EQ(Form2->Series1->Count(), 31);
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+}  // namespace

@@ -1,0 +1,460 @@
+#include "RandomActions.h"
+
+#include "LocaleNumbers.h"
+#include "NumberText.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <unistd.h>
+#include <utility>
+
+namespace tk::testing {
+
+// ---- Choices ---------------------------------------------------------------
+
+std::uint64_t RandomSource::Next()
+{
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int RandomSource::Below(int n)
+{
+    return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n));
+}
+
+int RandomSource::Between(int low, int high) { return low + Below(high - low + 1); }
+
+bool RandomSource::Percent(int percent) { return Below(100) < percent; }
+
+int RandomSource::Weighted(const std::vector<int>& weights)
+{
+    int total = 0;
+    for (int w : weights)
+        total += w;
+    int draw = Below(total);
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (draw < weights[i])
+            return static_cast<int>(i);
+        draw -= weights[i];
+    }
+    return static_cast<int>(weights.size()) - 1;
+}
+
+SessionSettings SessionSettingsFromEnvironment(std::uint64_t defaultSeed, long defaultActions)
+{
+    SessionSettings settings{defaultSeed, defaultActions};
+    if (const char* seed = std::getenv("RANDOM_SESSION_SEED"); seed != nullptr && *seed != '\0')
+        settings.seed = std::strtoull(seed, nullptr, 10);
+    if (const char* actions = std::getenv("RANDOM_SESSION_ACTIONS"); actions != nullptr && *actions != '\0')
+        settings.actions = std::strtol(actions, nullptr, 10);
+    return settings;
+}
+
+// ---- The session log, the crash note and the watchdog -----------------------
+
+namespace {
+
+constexpr std::size_t kTailLength = 25;
+
+// What a crash handler prints: written before each action, read in the handler
+// with write(2) only.
+char crashNote[2048] = "";
+struct sigaction previousActions[NSIG];
+const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void PrintCrashNote(int signal)
+{
+    if (crashNote[0] != '\0') {
+        const ssize_t written = write(STDERR_FILENO, crashNote, std::strlen(crashNote));
+        (void)written;
+    }
+    // The previous handler (the default, or a sanitizer's) takes the signal when
+    // the faulting instruction runs again or abort() raises it again.
+    sigaction(signal, &previousActions[signal], nullptr);
+}
+
+void InstallCrashNote()
+{
+    struct sigaction action {};
+    action.sa_handler = PrintCrashNote;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kCrashSignals)
+        sigaction(signal, &action, &previousActions[signal]);
+}
+
+void RemoveCrashNote()
+{
+    for (int signal : kCrashSignals)
+        sigaction(signal, &previousActions[signal], nullptr);
+    crashNote[0] = '\0';
+}
+
+int HangSecondsFromEnvironment()
+{
+    const char* text = std::getenv("RANDOM_SESSION_HANG_SECONDS");
+    const long seconds = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
+    return seconds > 0 ? static_cast<int>(seconds) : 300;
+}
+
+}  // namespace
+
+SessionLog::SessionLog(SessionSettings settings, std::string executable, std::string testName)
+    : settings_(settings),
+      executable_(std::move(executable)),
+      testName_(std::move(testName)),
+      hangSeconds_(HangSecondsFromEnvironment())
+{
+    InstallCrashNote();
+    watchdog_ = std::thread([this] { Watch(); });
+}
+
+SessionLog::~SessionLog()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    watchdog_.join();
+    RemoveCrashNote();
+}
+
+void SessionLog::Begin(long index, const QString& action)
+{
+    index_ = index;
+    tail_.push_back(QString("#%1 %2").arg(index).arg(action));
+    if (tail_.size() > kTailLength)
+        tail_.pop_front();
+    const std::string report = "\nRandom session stopped in action #" + std::to_string(index) + ": " +
+                               action.toStdString() + "\n" + ReplayCommand(index + 1) + "\n";
+    std::snprintf(crashNote, sizeof crashNote, "%s", report.c_str());
+    {
+        std::lock_guard lock(mutex_);
+        watchedIndex_ = index;
+        watchedReport_ = report;
+    }
+    wake_.notify_all();
+}
+
+void SessionLog::Finish()
+{
+    std::lock_guard lock(mutex_);
+    watchedIndex_ = -1;
+}
+
+std::string SessionLog::ReplayCommand(long actions) const
+{
+    std::ostringstream out;
+    out << "Replay: RANDOM_SESSION_SEED=" << settings_.seed << " RANDOM_SESSION_ACTIONS=" << actions << ' '
+        << executable_ << " --gtest_filter=" << testName_;
+    return out.str();
+}
+
+std::string SessionLog::FailureReport(const QStringList& problems) const
+{
+    std::ostringstream out;
+    out << "Random session with seed " << settings_.seed << " failed after action #" << index_ << ":\n";
+    for (const QString& problem : problems)
+        out << "  - " << problem.toStdString() << '\n';
+    out << ReplayCommand(index_ + 1) << "\nThe last actions:\n";
+    for (const QString& action : tail_)
+        out << "  " << action.toStdString() << '\n';
+    return out.str();
+}
+
+void SessionLog::Watch()
+{
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (watchedIndex_ < 0) {
+            wake_.wait(lock);
+            continue;
+        }
+        const long index = watchedIndex_;
+        const bool ended = wake_.wait_for(lock, std::chrono::seconds(hangSeconds_), [&] {
+            return stopping_ || watchedIndex_ != index;
+        });
+        if (!ended) {
+            std::fprintf(stderr, "\nAction still running after %d s (a hang):%s", hangSeconds_,
+                         watchedReport_.c_str());
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+}
+
+// ---- Input -------------------------------------------------------------------
+
+void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+void TypeText(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80 && c.unicode() >= 0x20) {
+            QTest::keyClick(target, c.toLatin1());
+        } else {
+            // A character without a key of its own, as an input method gives it.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+    }
+}
+
+void ClickAt(QWidget* widget, QPoint position)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, position);
+}
+
+void TurnWheel(QWidget* target, int notches)
+{
+    const QPointF centre = QRectF(target->rect()).center();
+    QWheelEvent wheel(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+QPoint RandomPointIn(RandomSource& random, const QWidget* widget, int overhang)
+{
+    return {random.Between(-overhang, widget->width() - 1 + overhang),
+            random.Between(-overhang, widget->height() - 1 + overhang)};
+}
+
+QRect SliderHandleRect(const QSlider* slider)
+{
+    // What QSlider::initStyleOption fills in (it is protected).
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.upsideDown = slider->orientation() == Qt::Horizontal
+                            ? slider->invertedAppearance() != (option.direction == Qt::RightToLeft)
+                            : !slider->invertedAppearance();
+    option.direction = Qt::LeftToRight;
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    if (slider->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+}
+
+void DragSliderHandle(QSlider* slider, const std::vector<QPoint>& path)
+{
+    const QPoint start = SliderHandleRect(slider).center();
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, start);
+    QPoint last = start;
+    for (const QPoint& point : path) {
+        QTest::mouseMove(slider, point);
+        last = point;
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, last);
+}
+
+void ClickOptionItem(QRadioButton* item)
+{
+    QStyleOptionButton option;
+    option.initFrom(item);
+    const QRect indicator = item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+    QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, indicator.center());
+}
+
+void ChooseInPopup(QComboBox* list, int index, PopupWay way)
+{
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    switch (way) {
+    case PopupWay::Click:
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(view->model()->index(index, 0)).center());
+        break;
+    case PopupWay::Keys: {
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        break;
+    }
+    case PopupWay::Escape:
+        QTest::keyClick(view, Qt::Key_Escape);
+        break;
+    }
+    if (view->isVisible())
+        list->hidePopup();
+}
+
+// ---- Texts -------------------------------------------------------------------
+
+QString RandomDecimalText(RandomSource& random, QChar separator, int magnitude)
+{
+    QString text = QString::number(random.Below(std::max(magnitude, 1)));
+    const int decimals = random.Below(7);
+    if (decimals > 0) {
+        text += separator;
+        for (int i = 0; i < decimals; ++i)
+            text += QChar('0' + random.Below(10));
+    }
+    if (random.Percent(30))
+        text.prepend('-');
+    return text;
+}
+
+QString RandomTypedText(RandomSource& random, QChar separator)
+{
+    const QChar other = separator == '.' ? QChar(',') : QChar('.');
+    static const QStringList pieces = {
+        "nan", "NaN", "inf", "-inf", "Infinity", "1e308", "1e309", "-1e309", "1e-400", "4.9e-324",
+        "99999999999999999999", "2147483647", "2147483648", "-2147483649", "0x1F", "abc", "x", "E", "e",
+        "e5", "--1", "+", "-", " ", "  7 ", "\t", "0", "00", "-0", "ă", "\u20ac", "\u0663", "\uff11",
+        "1 000", "'", "%"};
+    QString text;
+    const int parts = random.Between(1, 4);
+    for (int i = 0; i < parts; ++i) {
+        switch (random.Below(6)) {
+        case 0:
+            text += pieces[random.Below(pieces.size())];
+            break;
+        case 1:
+            text += RandomDecimalText(random, separator, random.Pick(std::vector<int>{1, 10, 1000, 1000000}));
+            break;
+        case 2:
+            text += RandomDecimalText(random, other, 100);
+            break;
+        case 3:
+            text += separator;
+            break;
+        case 4:
+            text += QString::number(random.Below(100000));
+            break;
+        default:
+            text += random.Percent(50) ? "E" : "e";
+            text += QString::number(random.Between(-400, 400));
+            break;
+        }
+    }
+    return text;
+}
+
+KeyStroke RandomEditingKey(RandomSource& random)
+{
+    static const std::vector<KeyStroke> keys = {
+        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+        {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+        {Qt::Key_Left, Qt::NoModifier, "Left"},
+        {Qt::Key_Right, Qt::NoModifier, "Right"},
+        {Qt::Key_Home, Qt::NoModifier, "Home"},
+        {Qt::Key_End, Qt::NoModifier, "End"},
+        {Qt::Key_Left, Qt::ShiftModifier, "Shift+Left"},
+        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+        {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
+        {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+        {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+    };
+    return random.Pick(keys);
+}
+
+void ReplaceText(QLineEdit* field, const QString& text)
+{
+    PressKey(field, Qt::Key_A, Qt::ControlModifier);
+    PressKey(field, Qt::Key_Delete);
+    TypeText(field, text);
+}
+
+// ---- Typed text ----------------------------------------------------------------
+
+void TypedTextTracker::Watch(QLineEdit* field)
+{
+    typed_[field] = false;
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [this, field](const QString&) { typed_[field] = target_ == field; });
+}
+
+void TypedTextTracker::Forget()
+{
+    typed_.clear();
+    target_.clear();
+}
+
+void TypedTextTracker::Start(QWidget* target) { target_ = target; }
+
+void TypedTextTracker::Stop() { target_.clear(); }
+
+bool TypedTextTracker::Typed(const QLineEdit* field) const { return typed_.value(field, false); }
+
+namespace {
+
+QtMessageHandler previousMessageHandler = nullptr;
+QStringList* watchedWarnings = nullptr;
+
+bool PlatformNote(const QString& message)
+{
+    return message.startsWith("This plugin does not support") || message.startsWith("QStandardPaths: ");
+}
+
+void CollectWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (watchedWarnings != nullptr && type != QtDebugMsg && type != QtInfoMsg && !PlatformNote(message))
+        *watchedWarnings << message;
+    if (previousMessageHandler != nullptr)
+        previousMessageHandler(type, context, message);
+}
+
+}  // namespace
+
+QtWarningWatch::QtWarningWatch()
+{
+    watchedWarnings = new QStringList;
+    previousMessageHandler = qInstallMessageHandler(CollectWarning);
+}
+
+QtWarningWatch::~QtWarningWatch()
+{
+    qInstallMessageHandler(previousMessageHandler);
+    delete std::exchange(watchedWarnings, nullptr);
+}
+
+QStringList QtWarningWatch::Take() { return std::exchange(*watchedWarnings, {}); }
+
+bool ParsesAsNumber(const QString& text)
+{
+    try {
+        tk::ParseNumber(text);
+        return true;
+    } catch (const tk::ParseError&) {
+        return false;
+    }
+}
+
+}  // namespace tk::testing

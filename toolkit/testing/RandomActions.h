@@ -1,0 +1,163 @@
+#pragma once
+// Random user sessions for window tests: a seeded source of choices, a log that
+// makes a failing session replayable (also after a crash or a hang), the input a
+// user gives (keys, typing, drags, wheel turns, clicks anywhere) sent as real Qt
+// events, texts such as users type, and a tracker of the edit fields that hold
+// typed text rather than text the program wrote.
+
+#include <QHash>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+class QWidget;
+
+namespace tk::testing {
+
+// Choices drawn from a seed by its own arithmetic (splitmix64), so that a seed
+// gives the same session with any standard library.
+class RandomSource {
+public:
+    explicit RandomSource(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next();
+    int Below(int n);                   // 0 .. n - 1
+    int Between(int low, int high);     // low .. high
+    bool Percent(int percent);          // true in `percent` cases of 100
+    int Weighted(const std::vector<int>& weights);  // an index, by weight
+    template <class T>
+    const T& Pick(const std::vector<T>& items) { return items[Below(static_cast<int>(items.size()))]; }
+
+private:
+    std::uint64_t state_;
+};
+
+// A session's seed and length: RANDOM_SESSION_SEED and RANDOM_SESSION_ACTIONS
+// when set, otherwise the defaults.
+struct SessionSettings {
+    std::uint64_t seed;
+    long actions;
+};
+SessionSettings SessionSettingsFromEnvironment(std::uint64_t defaultSeed, long defaultActions);
+
+// The running session: the last actions are kept for the failure report, which
+// says how to replay the session. While it lives, a crash prints the action that
+// was running, and an action still running after RANDOM_SESSION_HANG_SECONDS
+// (default 300) is reported with the same replay line and ends the program.
+class SessionLog {
+public:
+    SessionLog(SessionSettings settings, std::string executable, std::string testName);
+    ~SessionLog();
+    SessionLog(const SessionLog&) = delete;
+    SessionLog& operator=(const SessionLog&) = delete;
+
+    void Begin(long index, const QString& action);
+    void Finish();  // the action is over: the watchdog rests
+    // The seed, the failing action, the replay command and the actions that led there.
+    std::string FailureReport(const QStringList& problems) const;
+    std::string ReplayCommand(long actions) const;
+
+private:
+    void Watch();
+
+    SessionSettings settings_;
+    std::string executable_;
+    std::string testName_;
+    long index_ = -1;
+    std::deque<QString> tail_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    long watchedIndex_ = -1;  // -1 while no action runs
+    std::string watchedReport_;
+    int hangSeconds_;
+    std::thread watchdog_;
+};
+
+// Input, as from the keyboard and the mouse. Keys and typing go to `target`
+// directly; clicks go through the target's window, to whatever lies there.
+void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void TypeText(QWidget* target, const QString& text);  // one key event per character, any character
+void ClickAt(QWidget* widget, QPoint position);        // position in the widget's coordinates
+void TurnWheel(QWidget* target, int notches);          // positive: away from the user
+QPoint RandomPointIn(RandomSource& random, const QWidget* widget, int overhang = 0);
+
+// Where a slider's handle is drawn, in the slider's coordinates.
+QRect SliderHandleRect(const QSlider* slider);
+// Presses the handle's centre, moves through `path` (slider coordinates, possibly
+// outside the slider) and releases at its end.
+void DragSliderHandle(QSlider* slider, const std::vector<QPoint>& path);
+
+// Clicks an option item on its round indicator, which always takes the click.
+void ClickOptionItem(QRadioButton* item);
+// Opens the list's popup; then clicks the item, or picks it with keys and Enter,
+// or (index -1) leaves with Escape. The popup is closed afterwards.
+enum class PopupWay { Click, Keys, Escape };
+void ChooseInPopup(QComboBox* list, int index, PopupWay way);
+
+// Texts a user might type into a number field: numbers in both separators, signs,
+// exponents, letters, "nan", "inf", huge and tiny values, non-Latin digits, blanks.
+QString RandomTypedText(RandomSource& random, QChar separator);
+// A number with the given separator, in (-magnitude, magnitude), 0 to 6 decimals.
+QString RandomDecimalText(RandomSource& random, QChar separator, int magnitude);
+// A key with its modifiers and its name for the log.
+struct KeyStroke {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString name;
+};
+// An editing keystroke: Backspace, Delete, arrows, Home, End, select all, cut,
+// copy, paste, undo or redo.
+KeyStroke RandomEditingKey(RandomSource& random);
+// Replaces a field's whole text as a user does: select all, delete, type.
+void ReplaceText(QLineEdit* field, const QString& text);
+
+// Which edit fields last changed by the user's hand: a field turns "typed" when
+// it changes while the session types into it, and "written" when it changes
+// otherwise (the program set it). Fields not watched count as written.
+class TypedTextTracker {
+public:
+    void Watch(QLineEdit* field);
+    void Forget();  // the watched fields are gone (a new program start)
+    // The session types into `target` until Stop(); nested program writes to
+    // other fields still count as written.
+    void Start(QWidget* target);
+    void Stop();
+    bool Typed(const QLineEdit* field) const;
+
+private:
+    QPointer<QWidget> target_;
+    QHash<const QLineEdit*, bool> typed_;
+};
+
+// Collects Qt's warnings while it lives (they still reach the output), except
+// the offscreen platform's notes on what it cannot do, such as raising a window.
+// A warning points at a misuse of Qt: the sessions count it as a fault.
+class QtWarningWatch {
+public:
+    QtWarningWatch();
+    ~QtWarningWatch();
+    QtWarningWatch(const QtWarningWatch&) = delete;
+    QtWarningWatch& operator=(const QtWarningWatch&) = delete;
+    QStringList Take();  // the warnings since the last call
+};
+
+// Parsing checks for the invariants: the text parses back as a number text of
+// the current locale (tk::ParseNumber).
+bool ParsesAsNumber(const QString& text);
+
+}  // namespace tk::testing
