@@ -1,6 +1,8 @@
 // Cost of adding 1e3, 1e5 and 1e6 points to a visible chart of the trainer's
 // size (497 x 161, automatic axes) and of drawing them: Redraw() and grab().
-// Each figure is this thread's processor time, the best of a few runs.
+// Each figure is this thread's processor time, the best of a few runs. The
+// main figures draw a training error curve; the zigzag ones a curve that
+// wobbles within every pixel column, the most points the reduction keeps.
 
 #include "Chart.h"
 #include "Form.h"
@@ -37,12 +39,20 @@ struct Costs {
     double drawMs;
 };
 
-Costs Measure(tk::Chart& chart, tk::LineSeries& series, int count, int runs)
+using Curve = double (*)(int i, int count);
+
+// A training error: falling fast, then slowly, as the trainer draws it.
+double TrainingError(int i, int count) { return 0.25 * std::exp(-5.0 * i / count) + 0.25 / (1 + 10.0 * i / count); }
+
+// The worst case for the reduction: a wobble every few points, so that every
+// pixel column keeps four distinct points.
+double Zigzag(int i, int count) { return TrainingError(i, count) + 0.02 * std::sin(i * 0.7); }
+
+Costs Measure(tk::Chart& chart, tk::LineSeries& series, Curve curve, int count, int runs)
 {
-    // A decaying training error with some wobble, like the trainer's curve.
     std::vector<double> errors(count);
     for (int i = 0; i < count; ++i)
-        errors[i] = 0.5 * std::exp(-5.0 * i / count) + 0.02 * std::sin(i * 0.7);
+        errors[i] = curve(i, count);
     std::vector<double> adds;
     std::vector<double> draws;
     for (int run = 0; run < runs; ++run) {
@@ -79,26 +89,31 @@ int main(int argc, char** argv)
     tk::LineSeries* series = chart.AddLineSeries(Qt::red);
     form.Show();
     QCoreApplication::processEvents();
-    Measure(chart, *series, 1000, 3);  // warm up fonts and caches
+    Measure(chart, *series, TrainingError, 1000, 3);  // warm up fonts and caches
 
     struct Size {
         const char* name;
         int count;
         int runs;
     };
-    const Size sizes[] = {{"1e3", 1000, 9}, {"1e5", 100000, 7}, {"1e6", 1000000, 5}};
-    double draw1e3 = 0;
-    double draw1e6 = 0;
-    for (const Size& size : sizes) {
-        const Costs costs = Measure(chart, *series, size.count, size.runs);
-        std::printf("series_add_%s_ms: %.3f\n", size.name, costs.addMs);
-        std::printf("series_add_%s_ns_per_point: %.1f\n", size.name, costs.addMs * 1e6 / size.count);
-        std::printf("series_draw_%s_ms: %.3f\n", size.name, costs.drawMs);
-        if (size.count == 1000)
-            draw1e3 = costs.drawMs;
-        if (size.count == 1000000)
-            draw1e6 = costs.drawMs;
+    const Size sizes[] = {{"1e3", 1000, 15}, {"1e5", 100000, 9}, {"1e6", 1000000, 7}};
+    for (const char* curveName : {"", "zigzag_"}) {
+        const Curve curve = *curveName == 0 ? TrainingError : Zigzag;
+        double draw1e3 = 0;
+        double draw1e6 = 0;
+        for (const Size& size : sizes) {
+            const Costs costs = Measure(chart, *series, curve, size.count, size.runs);
+            if (*curveName == 0) {
+                std::printf("series_add_%s_ms: %.3f\n", size.name, costs.addMs);
+                std::printf("series_add_%s_ns_per_point: %.1f\n", size.name, costs.addMs * 1e6 / size.count);
+            }
+            std::printf("series_%sdraw_%s_ms: %.3f\n", curveName, size.name, costs.drawMs);
+            if (size.count == 1000)
+                draw1e3 = costs.drawMs;
+            if (size.count == 1000000)
+                draw1e6 = costs.drawMs;
+        }
+        std::printf("series_%sdraw_1e6_vs_1e3: %.2f\n", curveName, draw1e6 / draw1e3);
     }
-    std::printf("series_draw_1e6_vs_1e3: %.2f\n", draw1e6 / draw1e3);
     return 0;
 }
