@@ -44,7 +44,7 @@ struct Chart::Impl {
     std::vector<std::unique_ptr<LineSeries>> series;
     std::vector<QLineSeries*> drawn;  // the Qt series of series[i]
     bool pending = false;
-    int sampledColumns = 0;  // plot width the last redraw reduced series for, 0 if none
+    int sampledColumns = 0;  // pixel columns the last redraw reduced series for, 0 if none
     double rightMarginPercent = 3;
 };
 
@@ -191,7 +191,7 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height)
 
     // A plot that changed its width needs reduced series made for the new width.
     connect(d.chart, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
-        if (impl_->sampledColumns != 0 && impl_->sampledColumns != static_cast<int>(plot.width()))
+        if (impl_->sampledColumns != 0 && impl_->sampledColumns != PixelColumns(plot.width()))
             ScheduleRedraw();
     });
 
@@ -262,12 +262,14 @@ void Chart::Redraw()
     if (d.left->automatic_)
         FollowData(*d.left);
 
+    // Before the first layout the plot area is empty: estimate it from the widget.
     const QRectF plot = d.chart->plotArea();
-    const int columns = plot.width() >= 2 ? static_cast<int>(plot.width()) : std::max(1, width() - 40);
-    const double rows = plot.height() >= 2 ? plot.height() : std::max(1, height() - 40);
+    const double plotWidth = plot.width() >= 2 ? plot.width() : std::max(1, width() - 40);
+    const double plotHeight = plot.height() >= 2 ? plot.height() : std::max(1, height() - 40);
+    const int columns = PixelColumns(plotWidth);
     // Axes first: Qt maps every drawn point again at each change of an axis.
-    ShowAxis(*d.bottom, columns);
-    ShowAxis(*d.left, rows);
+    ShowAxis(*d.bottom, plotWidth);
+    ShowAxis(*d.left, plotHeight);
     d.sampledColumns = 0;
     for (std::size_t i = 0; i < d.series.size(); ++i) {
         LineSeries& series = *d.series[i];
@@ -277,6 +279,12 @@ void Chart::Redraw()
         d.drawn[i]->replace(
             detail::VisiblePoints(series.points_, series.blocks_, d.bottom->minimum_, d.bottom->maximum_, columns));
     }
+}
+
+int Chart::PixelColumns(double plotWidth) const
+{
+    // Device pixels: a high-resolution screen shows more columns.
+    return std::max(1, static_cast<int>(plotWidth * devicePixelRatioF()));
 }
 
 void Chart::FollowData(ChartAxis& axis) const

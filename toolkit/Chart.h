@@ -102,6 +102,7 @@ private:
     friend class LineSeries;
     friend class ChartAxis;
     void ScheduleRedraw();
+    int PixelColumns(double plotWidth) const;
     void FollowData(ChartAxis& axis) const;
     void ShowAxis(const ChartAxis& axis, double plotPixels) const;
     void ApplyFonts();
