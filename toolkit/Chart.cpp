@@ -2,6 +2,7 @@
 
 #include "ChartSampling.h"
 #include "Form.h"
+#include "LocaleNumbers.h"
 
 #include <QChart>
 #include <QChartView>
@@ -9,6 +10,7 @@
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QLocale>
+#include <QStringList>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -151,6 +153,26 @@ void ChartAxis::SetLabelIncrement(double increment)
 
 void ChartAxis::SetMinorTicksVisible(bool visible) { QtAxis()->setMinorTickCount(visible ? 3 : 0); }
 
+// What a screen reader says of a chart: its title, the points of each series and
+// the range each axis shows, e.g. "Functia de transfer: seria 1: 21 puncte;
+// axa orizontala de la -10.05 la 10.05; axa verticala de la -1 la 1".
+static QString ScreenReaderDescription(const QString& title, const std::vector<int>& pointCounts,
+                                       const ChartAxis& bottom, const ChartAxis& left)
+{
+    QStringList series;
+    for (std::size_t i = 0; i < pointCounts.size(); ++i)
+        series << QString("seria %1: %2 %3")
+                      .arg(i + 1)
+                      .arg(pointCounts[i])
+                      .arg(pointCounts[i] == 1 ? "punct" : "puncte");
+    const auto range = [](const ChartAxis& axis) {
+        return QString("de la %1 la %2").arg(GeneralText(axis.Minimum()), GeneralText(axis.Maximum()));
+    };
+    const QString contents = QString("%1; axa orizontala %2; axa verticala %3")
+                                 .arg(series.join(", "), range(bottom), range(left));
+    return title.isEmpty() ? contents : title + ": " + contents;
+}
+
 // ---- Chart ----
 
 Chart::Chart(QWidget* parent, int x, int y, int width, int height)
@@ -185,6 +207,9 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height)
 
     d.view = new QChartView(d.chart, this);
     d.view->setFrameShape(QFrame::NoFrame);
+    // A picture, not a control: Tab passes it by.
+    d.view->setFocusPolicy(Qt::NoFocus);
+    d.view->viewport()->setFocusPolicy(Qt::NoFocus);
     d.view->setRenderHint(QPainter::Antialiasing);
     d.left.reset(new ChartAxis(this, Qt::Vertical));
     d.bottom.reset(new ChartAxis(this, Qt::Horizontal));
@@ -228,7 +253,12 @@ ChartAxis& Chart::LeftAxis() { return *impl_->left; }
 
 ChartAxis& Chart::BottomAxis() { return *impl_->bottom; }
 
-void Chart::SetTitle(const QString& title) { impl_->chart->setTitle(title); }
+void Chart::SetTitle(const QString& title)
+{
+    impl_->chart->setTitle(title);
+    if (!title.isEmpty())
+        setAccessibleName(title);
+}
 
 void Chart::SetPanelColor(const QColor& color) { impl_->chart->setBackgroundBrush(color); }
 
@@ -279,6 +309,10 @@ void Chart::Redraw()
         d.drawn[i]->replace(
             detail::VisiblePoints(series.points_, series.blocks_, d.bottom->minimum_, d.bottom->maximum_, columns));
     }
+    std::vector<int> counts;
+    for (const auto& series : d.series)
+        counts.push_back(series->Count());
+    setAccessibleDescription(ScreenReaderDescription(d.chart->title(), counts, *d.bottom, *d.left));
 }
 
 int Chart::PixelColumns(double plotWidth) const

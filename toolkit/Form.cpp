@@ -89,7 +89,15 @@ void Form::SetOuterGeometry(int x, int y, int width, int height)
     SetClientSize(width - kAssumedFrameWidth, height - kAssumedFrameHeight);
 }
 
-void Form::SetDefaultButton(Button* button) { defaultButton_ = button; }
+void Form::SetDefaultButton(Button* button)
+{
+    if (defaultButton_ != nullptr)
+        defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    // Marks it as the default, for the eye and for screen readers.
+    if (button != nullptr)
+        button->setDefault(true);
+}
 
 void Form::SetTabOrder(std::initializer_list<QWidget*> order)
 {
