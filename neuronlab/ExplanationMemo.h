@@ -15,5 +15,6 @@ inline tk::Memo* ExplanationMemo(QWidget* parent, int x, int y, int width, int h
     QFont narrow = memo->font();
     narrow.setFamilies({"Liberation Sans Narrow", "DejaVu Sans Condensed", narrow.family()});
     memo->setFont(narrow);
+    memo->setTabChangesFocus(true);  // Tab moves on to the next control, even in an editable memo
     return memo;
 }

@@ -1,0 +1,188 @@
+// Every neuronlab window used by keyboard alone: Tab and Shift+Tab visit the
+// controls in the window's tab order (the first one has the focus when the window
+// opens), sliders answer arrow and page keys, the function lists the arrow keys,
+// and Enter presses the default button (in the start menu, the focused button).
+
+#include "ProgramWindows.h"
+#include "Unit1.h"
+#include "WindowDriving.h"
+#include "neuroni1.h"
+#include "neuroni2.h"
+#include "neuroni3.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace driving;
+
+namespace {
+
+// The control of `order` that holds the focus (a list's text field stands for
+// its list), or the focused widget itself when none does.
+QWidget* FocusedControl(const std::vector<QWidget*>& order)
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* control : order)
+        if (control == focus || control->isAncestorOf(focus) || control->focusProxy() == focus)
+            return control;
+    return focus;
+}
+
+// Presses `key` once per control and records where the focus lands each time.
+std::vector<QWidget*> Walk(const std::vector<QWidget*>& order, Qt::Key key)
+{
+    std::vector<QWidget*> visited;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        visited.push_back(FocusedControl(order));
+    }
+    return visited;
+}
+
+// From the first control, Tab visits the others in order and comes back to it;
+// Shift+Tab goes the same way backwards.
+void ExpectTabOrder(tk::Form& form, const std::vector<QWidget*>& order)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(FocusedControl(order), order.front()) << "the first control has the focus";
+
+    std::vector<QWidget*> forward(order.begin() + 1, order.end());
+    forward.push_back(order.front());
+    EXPECT_EQ(Walk(order, Qt::Key_Tab), forward);
+
+    std::vector<QWidget*> backward(order.rbegin(), order.rend());
+    EXPECT_EQ(Walk(order, Qt::Key_Backtab), backward);
+}
+
+// A focused slider moves by 1 per arrow key and by 2 per page key, in both
+// directions, and its value label follows.
+void ExpectSliderKeys(tk::TrackBar* slider, tk::Label* valueLabel)
+{
+    slider->setFocus(Qt::TabFocusReason);
+    slider->SetPosition((slider->minimum() + slider->maximum()) / 2);
+    struct Step {
+        Qt::Key key;
+        int distance;
+    };
+    for (const Step step : {Step{Qt::Key_Right, 1}, Step{Qt::Key_Left, 1}, Step{Qt::Key_Up, 1},
+                            Step{Qt::Key_Down, 1}, Step{Qt::Key_PageUp, 2}, Step{Qt::Key_PageDown, 2}}) {
+        const int before = slider->Position();
+        const QString captionBefore = valueLabel->Caption();
+        QTest::keyClick(slider, step.key);
+        EXPECT_EQ(std::abs(slider->Position() - before), step.distance)
+            << slider->objectName().toStdString() << " key " << step.key;
+        EXPECT_NE(valueLabel->Caption(), captionBefore);
+    }
+}
+
+// Down and Up on a focused list choose the next and the previous function.
+void ExpectListKeys(tk::ComboBox* list)
+{
+    list->setFocus(Qt::TabFocusReason);
+    list->SetItemIndex(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(list->ItemIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(list->ItemIndex(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(list->ItemIndex(), 1);
+}
+
+// Enter on each of these controls presses the default button, which hides the window.
+void ExpectEnterCloses(tk::Form& form, const std::vector<QWidget*>& controls)
+{
+    for (QWidget* control : controls) {
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(form.isVisible()) << "Enter on " << control->metaObject()->className();
+    }
+}
+
+class KeyboardOnly : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_F(KeyboardOnly, SingleInputWindow)
+{
+    TForm1 form;
+    form.Show();
+    ExpectTabOrder(form, {form.ComboBox1, form.TrackBar1, form.TrackBar2, form.TrackBar3,
+                          form.Memo1, form.BitBtn1});
+    ExpectListKeys(form.ComboBox1);
+    ExpectSliderKeys(form.TrackBar1, form.Label16);
+    ExpectSliderKeys(form.TrackBar2, form.Label17);
+    ExpectSliderKeys(form.TrackBar3, form.Label18);
+    ExpectEnterCloses(form, {form.ComboBox1, form.TrackBar1, form.Memo1, form.BitBtn1});
+}
+
+TEST_F(KeyboardOnly, TwoInputWindow)
+{
+    TForm2 form;
+    form.Show();
+    ExpectTabOrder(form, {form.TrackBar1, form.TrackBar2, form.TrackBar3, form.TrackBar4,
+                          form.TrackBar5, form.ComboBox1, form.Memo1, form.BitBtn1});
+    ExpectListKeys(form.ComboBox1);
+    ExpectSliderKeys(form.TrackBar1, form.Label16);
+    ExpectSliderKeys(form.TrackBar2, form.Label17);
+    ExpectSliderKeys(form.TrackBar3, form.Label18);
+    ExpectSliderKeys(form.TrackBar4, form.Label19);
+    ExpectSliderKeys(form.TrackBar5, form.Label26);
+    ExpectEnterCloses(form, {form.TrackBar5, form.ComboBox1, form.BitBtn1});
+}
+
+TEST_F(KeyboardOnly, NetworkWindow)
+{
+    TForm3 form;
+    form.Show();
+    ExpectTabOrder(form, {form.ComboBox1, form.ComboBox2, form.ComboBox3, form.TrackBar1,
+                          form.TrackBar2, form.TrackBar3, form.TrackBar4, form.TrackBar5,
+                          form.TrackBar6, form.TrackBar7, form.TrackBar8, form.Memo1, form.Edit1,
+                          form.Edit2, form.BitBtn1});
+    for (tk::ComboBox* list : {form.ComboBox1, form.ComboBox2, form.ComboBox3})
+        ExpectListKeys(list);
+    ExpectSliderKeys(form.TrackBar1, form.Label22);
+    ExpectSliderKeys(form.TrackBar2, form.Label23);
+    ExpectSliderKeys(form.TrackBar3, form.Label24);
+    ExpectSliderKeys(form.TrackBar4, form.Label25);
+    ExpectSliderKeys(form.TrackBar5, form.Label26);
+    ExpectSliderKeys(form.TrackBar6, form.Label27);
+    ExpectSliderKeys(form.TrackBar7, form.Label28);
+    ExpectSliderKeys(form.TrackBar8, form.Label29);
+    ExpectEnterCloses(form, {form.ComboBox3, form.TrackBar8, form.Edit1, form.BitBtn1});
+}
+
+TEST_F(KeyboardOnly, StartMenuOpensEveryWindowAndExits)
+{
+    ProgramWindows windows;
+    Form0->Show();
+    ExpectTabOrder(*Form0, {Form0->BitBtn1, Form0->BitBtn2, Form0->BitBtn3, Form0->BitBtn4});
+
+    // Enter presses the focused button: each opens its window beside the menu.
+    const std::vector<std::pair<tk::Button*, tk::Form*>> opens = {
+        {Form0->BitBtn1, Form1}, {Form0->BitBtn2, Form2}, {Form0->BitBtn3, Form3}};
+    for (const auto& [button, window] : opens) {
+        Form0->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form0));
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_TRUE(window->isVisible());
+    }
+    // Escape does nothing; Enter on "Iesire" closes the menu.
+    Form0->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form0));
+    Form0->BitBtn4->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form0->BitBtn4, Qt::Key_Escape);
+    EXPECT_TRUE(Form0->isVisible());
+    QTest::keyClick(Form0->BitBtn4, Qt::Key_Return);
+    EXPECT_FALSE(Form0->isVisible());
+}
+
+}  // namespace
