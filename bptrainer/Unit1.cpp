@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -94,6 +95,37 @@ TForm1::TForm1() {
                  Button1, Button2, Edit2, Edit5, Edit3, Edit4, Edit9, Edit10, Edit11, Edit12,
                  BitBtn1, RadioGroupFunctie, RadioGroupEroare});
     BindHandlers();
+    NameForScreenReaders();
+}
+
+// What a screen reader says for the controls whose meaning only their place shows:
+// fields beside their labels, numbers on the diagram, the chart.
+void TForm1::NameForScreenReaders() {
+    Edit6->setAccessibleName("Numar de neuroni ascunsi");
+    Edit8->setAccessibleName("Rata de invatare");
+    Edit7->setAccessibleName("Numar cicluri de antrenare");
+    Edit1->setAccessibleName("Numar cicluri efectuate");
+    tk::Edit* const desired[] = {Edit2, Edit5, Edit3, Edit4};
+    tk::Edit* const computed[] = {Edit9, Edit10, Edit11, Edit12};
+    for (int pattern = 0; pattern < 4; ++pattern) {
+        desired[pattern]->setAccessibleName(QString("Valoarea dorita %1").arg(pattern + 1));
+        computed[pattern]->setAccessibleName(QString("Valoarea calculata %1").arg(pattern + 1));
+    }
+    const std::pair<tk::Label*, const char*> diagram[] = {
+        {Label7, "Ponderea de la intrarea 1 la neuronul ascuns 1"},
+        {Label8, "Ponderea de la intrarea 2 la neuronul ascuns 1"},
+        {Label10, "Ponderea de la intrarea 1 la neuronul ascuns 2"},
+        {Label9, "Ponderea de la intrarea 2 la neuronul ascuns 2"},
+        {Label12, "Ponderea de la neuronul ascuns 1 la iesire"},
+        {Label11, "Ponderea de la neuronul ascuns 2 la iesire"},
+        {Label4, "Pragul neuronului ascuns 1"},
+        {Label6, "Pragul neuronului ascuns 2"},
+        {Label13, "Pragul neuronului de iesire"},
+    };
+    for (const auto& [label, meaning] : diagram)
+        label->setAccessibleDescription(meaning);
+    Chart1->setAccessibleName("Eroarea la antrenare");
+    Image1->setAccessibleName("Schema retelei");
 }
 
 void TForm1::CreateLeftColumn() {

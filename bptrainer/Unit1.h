@@ -84,6 +84,7 @@ private:
     void CreateLeftColumn();
     void CreateRightPart();
     void BindHandlers();
+    void NameForScreenReaders();
     void ClearWeightLabels();
     void ShowOutputs();
     void ResetErrorAxis();

@@ -49,6 +49,15 @@ TForm1::TForm1()
 
     SetTabOrder({ComboBox1, TrackBar1, TrackBar2, TrackBar3, Memo1, BitBtn1});
     SetDefaultButton(BitBtn1);
+
+    // What a screen reader says for the controls that have no text of their own.
+    // A list's name on Linux is its chosen item, so its meaning is also its description.
+    TrackBar1->setAccessibleName("Marimea de intrare p");
+    TrackBar2->setAccessibleName("Ponderea conexiunii w");
+    TrackBar3->setAccessibleName("Pragul b");
+    ComboBox1->setAccessibleName("Functia de activare");
+    ComboBox1->setAccessibleDescription(ComboBox1->accessibleName());
+    Image1->setAccessibleName("Schema neuronului cu o intrare");
 }
 
 void TForm1::CreateControls()

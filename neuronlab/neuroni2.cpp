@@ -68,6 +68,17 @@ TForm2::TForm2()
 
     SetTabOrder({TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, ComboBox1, Memo1, BitBtn1});
     SetDefaultButton(BitBtn1);
+
+    // What a screen reader says for the controls that have no text of their own.
+    // A list's name on Linux is its chosen item, so its meaning is also its description.
+    TrackBar1->setAccessibleName("Marimea de intrare p1");
+    TrackBar2->setAccessibleName("Marimea de intrare p2");
+    TrackBar3->setAccessibleName("Ponderea conexiunii w1");
+    TrackBar4->setAccessibleName("Ponderea conexiunii w2");
+    TrackBar5->setAccessibleName("Pragul b");
+    ComboBox1->setAccessibleName("Functia de activare");
+    ComboBox1->setAccessibleDescription(ComboBox1->accessibleName());
+    Image2->setAccessibleName("Schema neuronului cu doua intrari");
 }
 
 void TForm2::CreateControls()

@@ -153,6 +153,27 @@ TForm3::TForm3()
     SetTabOrder({ComboBox1, ComboBox2, ComboBox3, TrackBar1, TrackBar2, TrackBar3, TrackBar4,
                  TrackBar5, TrackBar6, TrackBar7, TrackBar8, Memo1, Edit1, Edit2, BitBtn1});
     SetDefaultButton(BitBtn1);
+
+    // What a screen reader says for the controls that have no text of their own.
+    // A list's name on Linux is its chosen item, so its meaning is also its description.
+    ComboBox1->setAccessibleName("Functia de activare a neuronului ascuns 1");
+    ComboBox2->setAccessibleName("Functia de activare a neuronului ascuns 2");
+    ComboBox3->setAccessibleName("Functia de activare a neuronului de iesire");
+    for (tk::ComboBox* list : {ComboBox1, ComboBox2, ComboBox3})
+        list->setAccessibleDescription(list->accessibleName());
+    TrackBar1->setAccessibleName("Marimea de intrare p");
+    TrackBar2->setAccessibleName("Ponderea spre neuronul ascuns 1");
+    TrackBar3->setAccessibleName("Ponderea spre neuronul ascuns 2");
+    TrackBar4->setAccessibleName("Pragul neuronului ascuns 1");
+    TrackBar5->setAccessibleName("Pragul neuronului ascuns 2");
+    TrackBar6->setAccessibleName("Ponderea de la neuronul ascuns 1");
+    TrackBar7->setAccessibleName("Ponderea de la neuronul ascuns 2");
+    TrackBar8->setAccessibleName("Pragul neuronului de iesire");
+    Edit1->setAccessibleName("Iesirea neuronului ascuns 1");
+    Edit2->setAccessibleName("Iesirea neuronului ascuns 2");
+    Chart1->setAccessibleName("Functia de transfer a neuronului ascuns 1");
+    Chart2->setAccessibleName("Functia de transfer a neuronului ascuns 2");
+    Image2->setAccessibleName("Schema retelei");
     BindHandlers();
 }
 
