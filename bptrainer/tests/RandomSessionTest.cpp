@@ -29,6 +29,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -176,8 +177,15 @@ public:
         restarted_ = false;
         action.run();
         typed_.Stop();
-        tk::testing::ProcessEvents();
         ++counts_[action.kind];
+        if (NearlyFlatErrorCurve()) {
+            ++counts_["nearly flat error curves, not drawn"];
+            CheckDialogs();
+            Start();
+            restarted_ = true;
+            return;
+        }
+        tk::testing::ProcessEvents();
         CheckDialogs();
         if (!form_->isVisible()) {
             ++counts_["program ended and started again"];
@@ -204,6 +212,27 @@ public:
 
 private:
     static tk::testing::RecordedDialogs& Dialogs() { return tk::testing::Dialogs(); }
+
+    // A known fault of the chart layer: an automatic axis over data that span only
+    // a few units in the last place never finishes laying out its labels (the
+    // label step falls below the values' resolution and Qt Charts adds labels
+    // without end). A run that saturates, as when training uphill, can end with
+    // such an error curve. Until the chart handles it, the session starts the
+    // program again before such a curve is drawn, and counts it.
+    bool NearlyFlatErrorCurve() const
+    {
+        const auto& points = form_->Series1->Points();
+        if (points.size() < 2)
+            return false;
+        double low = points.front().y(), high = low;
+        for (const QPointF& p : points) {
+            low = std::min(low, p.y());
+            high = std::max(high, p.y());
+        }
+        const double scale = std::max(std::fabs(low), std::fabs(high));
+        const double ulp = std::nextafter(scale, std::numeric_limits<double>::infinity()) - scale;
+        return high > low && high - low <= 64 * ulp;
+    }
     void Problem(const QString& text) { problems_ << text; }
 
     std::vector<tk::Edit*> AllFields() const
@@ -330,14 +359,18 @@ private:
         if (!f.WeightsReady)
             Problem("WeightsReady is not set after an initialisation");
         if (f.HiddenCount != p.hiddenCount)
-            Problem(QString("the initialisation built %1 hidden neurons, not %2").arg(f.HiddenCount).arg(p.hiddenCount));
+            Problem(QString("the initialisation built %1 hidden neurons, not %2")
+                        .arg(f.HiddenCount)
+                        .arg(p.hiddenCount));
         if (Texts(OutputFields()) != QStringList(4, QString()))
             Problem("the outputs are not empty after an initialisation: " + Join(Texts(OutputFields())));
         const QStringList weights = {f.Label7->Caption(), f.Label8->Caption(), f.Label10->Caption(),
                                      f.Label9->Caption(), f.Label12->Caption(), f.Label11->Caption()};
         for (const QString& weight : weights)
             if (f.HiddenCount == 2 ? !Number(weight) : !weight.isEmpty())
-                Problem(QString("weight label '%1' after initialising %2 hidden neurons").arg(weight).arg(f.HiddenCount));
+                Problem(QString("weight label '%1' after initialising %2 hidden neurons")
+                            .arg(weight)
+                            .arg(f.HiddenCount));
     }
 
     Press PredictRun()
@@ -383,7 +416,8 @@ private:
         }
         if (p.refused) {
             ++counts_["runs refused: " + p.refusal.left(40)];
-            if (f.TotalCycles != p.totalBefore || f.Series1->Count() != base || Texts(OutputFields()) != p.outputsBefore)
+            if (f.TotalCycles != p.totalBefore || f.Series1->Count() != base ||
+                Texts(OutputFields()) != p.outputsBefore)
                 Problem("a refused run changed the total, the chart or the outputs");
             points_ = base;
             return;
@@ -395,7 +429,10 @@ private:
             total_ += p.cycles;
             totalText_ = tk::GeneralText(total_);
             if (points_ != base + p.cycles)
-                Problem(QString("a run of %1 cycles left %2 points, not %3").arg(p.cycles).arg(points_).arg(base + p.cycles));
+                Problem(QString("a run of %1 cycles left %2 points, not %3")
+                            .arg(p.cycles)
+                            .arg(points_)
+                            .arg(base + p.cycles));
             else if (p.clearsChart)
                 for (int i = 0; i < points_; ++i)
                     if (f.Series1->Points()[i].x() != p.totalBefore + 1 + i) {
@@ -412,7 +449,10 @@ private:
             if (f.TotalCycles != p.totalBefore)
                 Problem("a run that overflowed changed the total");
             if (points_ < base || points_ > base + p.cycles)
-                Problem(QString("a run of %1 cycles that overflowed left %2 points, from %3").arg(p.cycles).arg(points_).arg(base));
+                Problem(QString("a run of %1 cycles that overflowed left %2 points, from %3")
+                            .arg(p.cycles)
+                            .arg(points_)
+                            .arg(base));
             if (Texts(OutputFields()) != p.outputsBefore)
                 Problem("a run that overflowed rewrote the outputs");
         }

@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMap>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -91,11 +92,72 @@ std::vector<DemoWindow> DemoWindows()
     };
 }
 
+// A transfer chart and what refills it. Every event that refills it reads the
+// function from its list, so after such an event the chart shows the curve of
+// the list's function (none for a typed text) and the neuron's output is that
+// function's value at its net input. Showing the window selects "Identitate"
+// without a refill, so the chart may show another function until its next event.
+struct ChartWatch {
+    QString name;
+    tk::Form* form;
+    tk::ComboBox* list;
+    tk::Chart* chart;
+    tk::LineSeries* curve;
+    int limit;
+    // The neuron's output as the window holds it, and its net input.
+    std::function<QString()> outputText;
+    std::function<double()> netInput;
+    int outputPrecision, outputDecimals;
+    bool fresh = false;  // refilled since the window was last shown
+};
+
+using ChartWatches = std::vector<std::unique_ptr<ChartWatch>>;
+
+ChartWatches WatchCharts()
+{
+    ChartWatches watches;
+    auto add = [&](ChartWatch watch, std::vector<tk::TrackBar*> sliders, std::vector<tk::Edit*> fields) {
+        watches.push_back(std::make_unique<ChartWatch>(std::move(watch)));
+        ChartWatch* w = watches.back().get();
+        auto refilled = [w] { w->fresh = true; };
+        for (tk::TrackBar* slider : sliders)
+            QObject::connect(slider, &QAbstractSlider::actionTriggered, slider, refilled);
+        QObject::connect(w->list, &QComboBox::activated, w->list, refilled);
+        QObject::connect(w->list->lineEdit(), &QLineEdit::textEdited, w->list, refilled);
+        // A hidden output's field runs the output neuron whenever its text changes.
+        for (tk::Edit* field : fields)
+            QObject::connect(field, &QLineEdit::textChanged, field, refilled);
+    };
+    auto text = [](const tk::Label* label) { return [label] { return label->Caption(); }; };
+    auto general = [](const double* value) { return [value] { return tk::GeneralText(*value); }; };
+    auto value = [](const double* v) { return [v] { return *v; }; };
+    TForm1* f1 = Form1;
+    TForm2* f2 = Form2;
+    TForm3* f3 = Form3;
+    add({"Form1.Chart1", f1, f1->ComboBox1, f1->Chart1, f1->Series1, 10, text(f1->Label24),
+         value(&f1->NetInputN), 8, 4},
+        {f1->TrackBar1, f1->TrackBar2, f1->TrackBar3}, {});
+    add({"Form2.Chart1", f2, f2->ComboBox1, f2->Chart1, f2->Series1, 15, text(f2->Label28),
+         value(&f2->NetInputN), 8, 4},
+        {f2->TrackBar1, f2->TrackBar2, f2->TrackBar3, f2->TrackBar4, f2->TrackBar5}, {});
+    // The hidden outputs go into their fields as general number texts (precision 0).
+    add({"Form3.Chart1", f3, f3->ComboBox1, f3->Chart1, f3->Series1, 10, general(&f3->HiddenOut1),
+         value(&f3->HiddenNet1), 0, 0},
+        {f3->TrackBar1, f3->TrackBar2, f3->TrackBar4}, {});
+    add({"Form3.Chart2", f3, f3->ComboBox2, f3->Chart2, f3->Series2, 10, general(&f3->HiddenOut2),
+         value(&f3->HiddenNet2), 0, 0},
+        {f3->TrackBar1, f3->TrackBar3, f3->TrackBar5}, {});
+    add({"Form3.Chart3", f3, f3->ComboBox3, f3->Chart3, f3->Series3, 25, text(f3->Label30),
+         value(&f3->OutputNet), 6, 4},
+        {f3->TrackBar6, f3->TrackBar7, f3->TrackBar8}, {f3->Edit1, f3->Edit2});
+    return watches;
+}
+
 // ---- What must hold after every action -----------------------------------------
 
 class Checks {
 public:
-    explicit Checks(const tk::testing::TypedTextTracker& typed) : typed_(typed) {}
+    Checks(const tk::testing::TypedTextTracker& typed, const ChartWatches& charts) : typed_(typed), charts_(charts) {}
 
     QStringList operator()()
     {
@@ -111,6 +173,9 @@ public:
         SingleInput(*Form1);
         TwoInputs(*Form2);
         Network(*Form3);
+        for (const auto& watch : charts_)
+            if (watch->fresh)
+                FreshChart(*watch);
         return problems_;
     }
 
@@ -268,7 +333,52 @@ private:
             Problem(QString("%1 reads '%2', which does not parse").arg(name, field->Text()));
     }
 
+    // A chart refilled since its window was shown shows its list's function.
+    void FreshChart(const ChartWatch& w)
+    {
+        const int kind = w.list->ItemIndex();
+        if (kind < 0) {
+            if (w.curve->Count() != 0)
+                Problem(QString("%1 holds %2 points with no function chosen").arg(w.name).arg(w.curve->Count()));
+            return;
+        }
+        const auto expected = NeuronMath::TransferCurve(kind, w.limit);
+        if (w.curve->Count() != static_cast<int>(expected.size())) {
+            Problem(QString("%1 holds %2 points after a refill for '%3'")
+                        .arg(w.name)
+                        .arg(w.curve->Count())
+                        .arg(w.list->Text()));
+            return;
+        }
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            if (w.curve->Points()[i].y() != expected[i].y) {
+                Problem(QString("%1 shows another curve than '%2' (point %3 at %4)")
+                            .arg(w.name, w.list->Text())
+                            .arg(i)
+                            .arg(w.curve->Points()[i].y()));
+                return;
+            }
+        const NeuronMath::AxisRange range = NeuronMath::VerticalRange(kind, w.limit);
+        auto& axis = w.chart->LeftAxis();
+        if (axis.Minimum() != range.minimum || axis.Maximum() != range.maximum)
+            Problem(QString("%1 vertical axis runs from %2 to %3 for '%4'")
+                        .arg(w.name)
+                        .arg(axis.Minimum())
+                        .arg(axis.Maximum())
+                        .arg(w.list->Text()));
+        const double output = NeuronMath::Transfer(kind, w.netInput());
+        const QString expectedText = w.outputPrecision == 0
+                                         ? tk::GeneralText(output)
+                                         : tk::FixedText(output, w.outputPrecision, w.outputDecimals);
+        if (w.outputText() != expectedText)
+            Problem(QString("%1: the output reads '%2', '%3' at the net input %4 gives '%5'")
+                        .arg(w.name, w.outputText(), w.list->Text())
+                        .arg(w.netInput(), 0, 'g', 17)
+                        .arg(expectedText));
+    }
+
     const tk::testing::TypedTextTracker& typed_;
+    const ChartWatches& charts_;
     QStringList problems_;
 };
 
@@ -290,10 +400,12 @@ public:
     {
         typed_.Forget();
         windows_.reset();
+        charts_.clear();
         windows_ = std::make_unique<ProgramWindows>();
         for (const DemoWindow& window : DemoWindows())
             for (tk::Edit* field : window.fields)
                 typed_.Watch(field);
+        charts_ = WatchCharts();
         Form0->Show();
         tk::testing::ProcessEvents();
     }
@@ -312,7 +424,14 @@ public:
     // Runs an action; a start menu that closed ends the program, which starts again.
     void Perform(const Action& action)
     {
+        QSet<tk::Form*> hidden;
+        for (const DemoWindow& window : DemoWindows())
+            if (!window.form->isVisible())
+                hidden << window.form;
         action.run();
+        for (const auto& watch : charts_)
+            if (hidden.contains(watch->form) && watch->form->isVisible())
+                watch->fresh = false;  // shown: "Identitate" selected, nothing refilled
         typed_.Stop();
         tk::testing::ProcessEvents();
         ++counts_[action.kind];
@@ -322,7 +441,7 @@ public:
         }
     }
 
-    QStringList Problems() { return Checks(typed_)(); }
+    QStringList Problems() { return Checks(typed_, charts_)(); }
 
     QString Summary() const
     {
@@ -542,6 +661,7 @@ private:
     RandomSource random_;
     tk::testing::TypedTextTracker typed_;
     std::unique_ptr<ProgramWindows> windows_;
+    ChartWatches charts_;
     QMap<QString, long> counts_;
 };
 

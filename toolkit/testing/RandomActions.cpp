@@ -78,7 +78,7 @@ constexpr std::size_t kTailLength = 25;
 
 // What a crash handler prints: written before each action, read in the handler
 // with write(2) only.
-char crashNote[2048] = "";
+char crashNote[8192] = "";
 struct sigaction previousActions[NSIG];
 const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
@@ -145,8 +145,10 @@ void SessionLog::Begin(long index, const QString& action)
     tail_.push_back(QString("#%1 %2").arg(index).arg(action));
     if (tail_.size() > kTailLength)
         tail_.pop_front();
-    const std::string report = "\nRandom session stopped in action #" + std::to_string(index) + ": " +
-                               action.toStdString() + "\n" + ReplayCommand(index + 1) + "\n";
+    std::string report = "\nRandom session stopped in action #" + std::to_string(index) + ": " +
+                         action.toStdString() + "\n" + ReplayCommand(index + 1) + "\nThe last actions:\n";
+    for (const QString& line : tail_)
+        report += "  " + line.toStdString() + "\n";
     std::snprintf(crashNote, sizeof crashNote, "%s", report.c_str());
     {
         std::lock_guard lock(mutex_);
