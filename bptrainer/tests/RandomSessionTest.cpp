@@ -243,6 +243,15 @@ private:
     }
     std::vector<tk::Edit*> OutputFields() const { return {form_->Edit9, form_->Edit10, form_->Edit11, form_->Edit12}; }
     std::vector<tk::Edit*> TargetFields() const { return {form_->Edit2, form_->Edit5, form_->Edit3, form_->Edit4}; }
+    // The six weights, then the three thresholds.
+    QStringList DiagramCaptions() const
+    {
+        QStringList captions;
+        for (const tk::Label* label : {form_->Label7, form_->Label8, form_->Label10, form_->Label9, form_->Label12,
+                                       form_->Label11, form_->Label4, form_->Label6, form_->Label13})
+            captions << label->Caption();
+        return captions;
+    }
     QStringList Texts(const std::vector<tk::Edit*>& fields) const
     {
         QStringList texts;
@@ -268,6 +277,7 @@ private:
         int pointsBefore = 0;
         bool clearsChart = false;
         QStringList outputsBefore;
+        QStringList labelsBefore;
         QString rateText, cyclesText, countText;
         int hiddenCount = 0;  // of the network it builds; 0: none
         qsizetype warnings = 0, errors = 0;
@@ -302,6 +312,7 @@ private:
         p.totalBefore = form_->TotalCycles;
         p.pointsBefore = form_->Series1->Count();
         p.outputsBefore = Texts(OutputFields());
+        p.labelsBefore = DiagramCaptions();
         p.warnings = Dialogs().warnings.size();
         p.errors = Dialogs().errors.size();
         return p;
@@ -444,6 +455,23 @@ private:
                 if (!value || *value < 0 || *value > 1)
                     Problem(QString("after a run an output reads '%1'").arg(output->Text()));
             }
+            // Two hidden neurons show their weights, and their thresholds or "0"
+            // when none are used; other networks show no weight.
+            const QStringList captions = DiagramCaptions();
+            const bool thresholds = f.RadioGroupPrag->ItemIndex() == 0;
+            for (int i = 0; i < 9; ++i) {
+                const bool shown = f.HiddenCount == 2;
+                const bool threshold = i >= 6;
+                const bool good = !shown ? (threshold || captions[i].isEmpty())
+                                  : threshold && !thresholds ? captions[i] == "0"
+                                                             : Number(captions[i]).has_value();
+                if (!good) {
+                    Problem(QString("after a run with %1 hidden neurons the diagram reads %2")
+                                .arg(f.HiddenCount)
+                                .arg(Join(captions)));
+                    break;
+                }
+            }
         } else {
             ++counts_["runs ended by overflow"];
             if (f.TotalCycles != p.totalBefore)
@@ -453,8 +481,8 @@ private:
                             .arg(p.cycles)
                             .arg(points_)
                             .arg(base));
-            if (Texts(OutputFields()) != p.outputsBefore)
-                Problem("a run that overflowed rewrote the outputs");
+            if (Texts(OutputFields()) != p.outputsBefore || DiagramCaptions() != p.labelsBefore)
+                Problem("a run that overflowed rewrote the outputs or the diagram");
         }
     }
 
