@@ -2,8 +2,6 @@
 
 #include "NeuronMath.h"
 
-#include <QChartView>
-#include <QValueAxis>
 
 std::optional<double> RefillTransferChart(tk::Chart& chart, tk::LineSeries& curve,
                                           tk::LineSeries* marker, int kind, int limit,
@@ -29,10 +27,3 @@ std::optional<double> RefillTransferChart(tk::Chart& chart, tk::LineSeries& curv
     return NeuronMath::Transfer(kind, netInput);
 }
 
-void ShowAxisNumbers(tk::Chart& chart)
-{
-    for (QChartView* view : chart.findChildren<QChartView*>())
-        for (QAbstractAxis* axis : view->chart()->axes())
-            if (auto* values = qobject_cast<QValueAxis*>(axis))
-                values->setLabelFormat("%.4g");
-}

@@ -16,7 +16,3 @@ std::optional<double> RefillTransferChart(tk::Chart& chart, tk::LineSeries& curv
                                           tk::LineSeries* marker, int kind, int limit,
                                           double netInput);
 
-// Makes the chart's axes show their numbers. The window layer asks Qt Charts for
-// localized labels in the "%g" format, which Qt 6.4 renders as no label at all;
-// a format with an explicit precision is rendered.
-void ShowAxisNumbers(tk::Chart& chart);

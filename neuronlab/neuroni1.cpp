@@ -71,7 +71,6 @@ void TForm1::CreateControls()
     Chart1->BottomAxis().SetMinorTicksVisible(false);
     Chart1->BottomAxis().SetTitle("Intrare neta");
     Chart1->LeftAxis().SetMinMax(-1, 1);
-    ShowAxisNumbers(*Chart1);
     Series1 = Chart1->AddLineSeries(QColor(255, 0, 0), 1, 2);
     Series2 = Chart1->AddLineSeries(QColor(0, 128, 0), 3, 0);
 

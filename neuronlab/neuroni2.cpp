@@ -90,7 +90,6 @@ void TForm2::CreateControls()
     Chart1->BottomAxis().SetMinMax(-15.05, 15.05);
     Chart1->BottomAxis().SetLabelIncrement(0);
     Chart1->LeftAxis().SetMinMax(-1, 1);
-    ShowAxisNumbers(*Chart1);
     Series1 = Chart1->AddLineSeries(QColor(255, 0, 0), 1, 2);
     Series2 = Chart1->AddLineSeries(QColor(0, 128, 0), 2, 0);
 

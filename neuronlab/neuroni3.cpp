@@ -1,8 +1,12 @@
 #include "neuroni3.h"
 
 #include "LocaleNumbers.h"
+#include "ExplanationMemo.h"
+#include "FunctionList.h"
 #include "NetworkDiagram.h"
 #include "NeuronMath.h"
+#include "SliderCaption.h"
+#include "TransferChart.h"
 
 #include <QFont>
 
@@ -22,50 +26,18 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 128, 0);
 
-char Separator()
-{
-    return tk::DecimalSeparator().toLatin1();
-}
-
-QString SliderCaption(const tk::TrackBar* slider, SliderScale scale)
-{
-    return QString::fromStdString(NeuronMath::SliderText(slider->Position(), scale, Separator()));
-}
-
 double LabelValue(const tk::Label* label)
 {
     return tk::ParseNumber(label->Caption());
 }
 
-// Clears the series, and for a chosen function sets the vertical range (maximum
-// first, then minimum: this order never crosses the bounds), adds the curve and
-// marker points alternately and stores the neuron's output. With no item chosen
-// (after typing into the list) the series stay empty, the axis keeps its range
-// and `output` keeps its last value.
-void RefillTransferChart(tk::Chart* chart, tk::LineSeries* curve, tk::LineSeries* marker,
-                         int kind, int limit, double net, double& output)
+// Refills a chart and stores the neuron's output; with no function chosen
+// (after typing into the list) `output` keeps its last value.
+void RefillAndStore(tk::Chart* chart, tk::LineSeries* curve, tk::LineSeries* marker, int kind,
+                    int limit, double net, double& output)
 {
-    curve->Clear();
-    if (marker)
-        marker->Clear();
-    if (!NeuronMath::IsTransferKind(kind))
-        return;
-    const NeuronMath::AxisRange range = NeuronMath::VerticalRange(kind, limit);
-    chart->LeftAxis().SetMaximum(range.maximum);
-    chart->LeftAxis().SetMinimum(range.minimum);
-    const auto curvePoints = NeuronMath::TransferCurve(kind, limit);
-    const auto markerPoints = NeuronMath::NetMarker(kind, limit, net);
-    for (std::size_t i = 0; i < curvePoints.size(); ++i) {
-        curve->AddXY(curvePoints[i].x, curvePoints[i].y);
-        if (marker)
-            marker->AddXY(markerPoints[i].x, markerPoints[i].y);
-    }
-    output = NeuronMath::Transfer(kind, net);
-}
-
-QStringList TransferFunctionItems()
-{
-    return {"Identitate", "Tangent hiperbolic", "Sigmoid logistic"};
+    if (const auto y = RefillTransferChart(*chart, *curve, marker, kind, limit, net))
+        output = *y;
 }
 
 QStringList ExplanationLines()
@@ -179,8 +151,7 @@ TForm3::TForm3()
 
 void TForm3::CreateControls()
 {
-    Memo1 = new tk::Memo(this, 8, 8, 313, 113, ExplanationLines(), false);
-    Memo1->setTabChangesFocus(true);  // Tab leaves the memo, as in every other control
+    Memo1 = ExplanationMemo(this, 8, 8, 313, 113, ExplanationLines(), false);
 
     Chart1 = HiddenChart(this, 328, 67);
     Series1 = Chart1->AddLineSeries(kRed);
@@ -280,50 +251,50 @@ void TForm3::BindHandlers()
 
 void TForm3::TrackBar1Change()
 {
-    Label22->SetCaption(SliderCaption(TrackBar1, SliderScale::Tenths));
+    Label22->SetCaption(SliderCaption(*TrackBar1, SliderScale::Tenths));
     IntrareNeta1();
     IntrareNeta2();
 }
 
 void TForm3::TrackBar2Change()
 {
-    Label23->SetCaption(SliderCaption(TrackBar2, SliderScale::Tenths));
+    Label23->SetCaption(SliderCaption(*TrackBar2, SliderScale::Tenths));
     IntrareNeta1();
 }
 
 void TForm3::TrackBar3Change()
 {
-    Label24->SetCaption(SliderCaption(TrackBar3, SliderScale::Tenths));
+    Label24->SetCaption(SliderCaption(*TrackBar3, SliderScale::Tenths));
     IntrareNeta2();
 }
 
 void TForm3::TrackBar4Change()
 {
-    Label25->SetCaption(SliderCaption(TrackBar4, SliderScale::Units));
+    Label25->SetCaption(SliderCaption(*TrackBar4, SliderScale::Units));
     IntrareNeta1();
 }
 
 void TForm3::TrackBar5Change()
 {
-    Label26->SetCaption(SliderCaption(TrackBar5, SliderScale::Units));
+    Label26->SetCaption(SliderCaption(*TrackBar5, SliderScale::Units));
     IntrareNeta2();
 }
 
 void TForm3::TrackBar6Change()
 {
-    Label27->SetCaption(SliderCaption(TrackBar6, SliderScale::Tenths));
+    Label27->SetCaption(SliderCaption(*TrackBar6, SliderScale::Tenths));
     IntrareNeta3();
 }
 
 void TForm3::TrackBar7Change()
 {
-    Label28->SetCaption(SliderCaption(TrackBar7, SliderScale::Tenths));
+    Label28->SetCaption(SliderCaption(*TrackBar7, SliderScale::Tenths));
     IntrareNeta3();
 }
 
 void TForm3::TrackBar8Change()
 {
-    Label29->SetCaption(SliderCaption(TrackBar8, SliderScale::Units));
+    Label29->SetCaption(SliderCaption(*TrackBar8, SliderScale::Units));
     IntrareNeta3();
 }
 
@@ -364,21 +335,21 @@ void TForm3::IntrareNeta3()
 // text changes (Edit1Change, inside SetText), and not at all when it does not.
 void TForm3::ComboBox1Change()
 {
-    RefillTransferChart(Chart1, Series1, nullptr, ComboBox1->ItemIndex(), kHiddenLimit, HiddenNet1,
+    RefillAndStore(Chart1, Series1, nullptr, ComboBox1->ItemIndex(), kHiddenLimit, HiddenNet1,
                         HiddenOut1);
     Edit1->SetText(tk::GeneralText(HiddenOut1));
 }
 
 void TForm3::ComboBox2Change()
 {
-    RefillTransferChart(Chart2, Series2, nullptr, ComboBox2->ItemIndex(), kHiddenLimit, HiddenNet2,
+    RefillAndStore(Chart2, Series2, nullptr, ComboBox2->ItemIndex(), kHiddenLimit, HiddenNet2,
                         HiddenOut2);
     Edit2->SetText(tk::GeneralText(HiddenOut2));
 }
 
 void TForm3::ComboBox3Change()
 {
-    RefillTransferChart(Chart3, Series3, Series4, ComboBox3->ItemIndex(), kOutputLimit, OutputNet,
+    RefillAndStore(Chart3, Series3, Series4, ComboBox3->ItemIndex(), kOutputLimit, OutputNet,
                         NetworkOut);
     Label30->SetCaption(tk::FixedText(NetworkOut, 6, 4));
 }

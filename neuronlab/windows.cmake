@@ -1,17 +1,23 @@
 # The start menu, the single-input and two-input neuron windows, the program and
 # their window tests. The network window comes from network.cmake.
 
+# Pieces every neuron window uses: the chart refill, the function list, the
+# explanation memo, the slider and label shorthands.
+add_library(neuronlab_parts STATIC
+  TransferChart.cpp TransferChart.h
+  FunctionList.cpp FunctionList.h
+  ExplanationMemo.h SliderCaption.h WindowLabels.h)
+target_include_directories(neuronlab_parts PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(neuronlab_parts PUBLIC neuron_math tk)
+
 add_library(neuronlab_windows STATIC
   Unit1.cpp Unit1.h
   neuroni1.cpp neuroni1.h
   neuroni2.cpp neuroni2.h
   NeuronDiagrams.cpp NeuronDiagrams.h
-  TransferChart.cpp TransferChart.h
-  FunctionList.cpp FunctionList.h
-  ProgramWindows.cpp ProgramWindows.h
-  ExplanationMemo.h SliderCaption.h WindowLabels.h)
+  ProgramWindows.cpp ProgramWindows.h)
 target_include_directories(neuronlab_windows PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(neuronlab_windows PUBLIC neuron_math tk)
+target_link_libraries(neuronlab_windows PUBLIC neuronlab_parts)
 
 include(${CMAKE_CURRENT_SOURCE_DIR}/network.cmake OPTIONAL)
 # The start menu opens the network window too.
