@@ -10,7 +10,10 @@
 // overflow of a diverging run.
 //
 // RANDOM_SESSION_SEED and RANDOM_SESSION_ACTIONS choose the session; a failure
-// prints the command that replays it.
+// prints the command that replays it. Under memcheck (one command line, from
+// the build directory):
+//   RANDOM_SESSION_ACTIONS=2000 valgrind --error-exitcode=1 --leak-check=full
+//     --errors-for-leak-kinds=definite bptrainer/bptrainer_random_session_test
 
 #include "LocaleNumbers.h"
 #include "NumberText.h"
