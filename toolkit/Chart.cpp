@@ -345,9 +345,14 @@ void Chart::ShowAxis(const ChartAxis& axis, double plotPixels) const
 {
     double low = axis.minimum_;
     double high = axis.maximum_;
-    if (!(high > low)) {  // a single value: show it in the middle
-        low -= 1;
-        high += 1;
+    // A single value, or values so close that a label step would fall below the
+    // spacing of doubles there (Qt Charts then lays out labels without end):
+    // show them in the middle of a range two units wide.
+    const double magnitude = std::max(std::fabs(low), std::fabs(high));
+    if (!(high - low > magnitude * 1e-9)) {
+        const double middle = low + (high - low) / 2;
+        low = middle - 1;
+        high = middle + 1;
     }
     const double spacing = axis.orientation_ == Qt::Horizontal ? kHorizontalLabelPixels : kVerticalLabelPixels;
     double step = axis.labelIncrement_;

@@ -181,13 +181,6 @@ public:
         action.run();
         typed_.Stop();
         ++counts_[action.kind];
-        if (NearlyFlatErrorCurve()) {
-            ++counts_["nearly flat error curves, not drawn"];
-            CheckDialogs();
-            Start();
-            restarted_ = true;
-            return;
-        }
         tk::testing::ProcessEvents();
         CheckDialogs();
         if (!form_->isVisible()) {
@@ -215,27 +208,6 @@ public:
 
 private:
     static tk::testing::RecordedDialogs& Dialogs() { return tk::testing::Dialogs(); }
-
-    // A known fault of the chart layer: an automatic axis over data that span only
-    // a few units in the last place never finishes laying out its labels (the
-    // label step falls below the values' resolution and Qt Charts adds labels
-    // without end). A run that saturates, as when training uphill, can end with
-    // such an error curve. Until the chart handles it, the session starts the
-    // program again before such a curve is drawn, and counts it.
-    bool NearlyFlatErrorCurve() const
-    {
-        const auto& points = form_->Series1->Points();
-        if (points.size() < 2)
-            return false;
-        double low = points.front().y(), high = low;
-        for (const QPointF& p : points) {
-            low = std::min(low, p.y());
-            high = std::max(high, p.y());
-        }
-        const double scale = std::max(std::fabs(low), std::fabs(high));
-        const double ulp = std::nextafter(scale, std::numeric_limits<double>::infinity()) - scale;
-        return high > low && high - low <= 64 * ulp;
-    }
     void Problem(const QString& text) { problems_ << text; }
 
     std::vector<tk::Edit*> AllFields() const

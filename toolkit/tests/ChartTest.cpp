@@ -5,6 +5,8 @@
 #include "Form.h"
 #include "TestSupport.h"
 
+#include <cmath>
+
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -152,6 +154,25 @@ TEST_F(ChartFixture, AutomaticAxesFollowTheDataDrawn)
     EXPECT_NO_THROW(chart.LeftAxis().SetMinimum(-0.05));
     EXPECT_EQ(chart.LeftAxis().Maximum(), 2.05);
     EXPECT_EQ(chart.LeftAxis().Minimum(), -0.05);
+}
+
+// A saturated training run draws errors that differ only in their last bits;
+// such a curve once made Qt Charts lay out axis labels without end.
+TEST_F(ChartFixture, AutomaticAxisDrawsValuesAFewUlpsApart)
+{
+    chart.LeftAxis().SetAutomatic(true);
+    chart.BottomAxis().SetAutomatic(true);
+    tk::LineSeries* errors = chart.AddLineSeries(Qt::red);
+    const double two = 2;
+    errors->AddXY(1, two);
+    errors->AddXY(2, std::nextafter(two, 3.0));
+    errors->AddXY(3, std::nextafter(std::nextafter(two, 3.0), 3.0));
+    form.show();
+    chart.Redraw();
+    ProcessEvents();
+    EXPECT_EQ(chart.LeftAxis().Minimum(), two);
+    EXPECT_EQ(chart.LeftAxis().Maximum(), std::nextafter(std::nextafter(two, 3.0), 3.0));
+    EXPECT_FALSE(chart.grab().isNull());
 }
 
 TEST_F(ChartFixture, LargeSeriesIsHandedOverReducedButKeepsItsExtremes)
