@@ -17,19 +17,10 @@ void* Allocate(std::size_t size)
 }
 }  // namespace
 
-std::uint64_t AllocationCount()
-{
-    return allocations;
-}
+std::uint64_t AllocationCount() { return allocations; }
 
-void* operator new(std::size_t size)
-{
-    return Allocate(size);
-}
-void* operator new[](std::size_t size)
-{
-    return Allocate(size);
-}
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     ++allocations;
@@ -40,19 +31,7 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
     ++allocations;
     return std::malloc(size == 0 ? 1 : size);
 }
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

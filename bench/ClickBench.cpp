@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <ctime>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+
+using namespace bptrainer;
 
 namespace {
 
@@ -20,19 +22,22 @@ constexpr int Repeats = 3;
 
 // CPU time of this thread: the press and the run both happen on it, and other
 // processes sharing the machine do not count against either.
-double ThreadSeconds() {
+double ThreadSeconds()
+{
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
-double Seconds(const std::function<void()>& run) {
+double Seconds(const std::function<void()>& run)
+{
     const double start = ThreadSeconds();
     run();
     return ThreadSeconds() - start;
 }
 
-void TrainAlone(LearningMode mode) {
+void TrainAlone(LearningMode mode)
+{
     TrainerState state;
     state.SetupTrainingSet();
     state.SelectTargets(LogicXor);
@@ -42,7 +47,8 @@ void TrainAlone(LearningMode mode) {
 
 // A window set up as a user would: XOR, fixed network, thresholds, the mode,
 // rate 0.5 and 1e6 cycles typed.
-void Prepare(TForm1& form, LearningMode mode) {
+void Prepare(TForm1& form, LearningMode mode)
+{
     form.RadioGroupFunctie->SetItemIndex(LogicXor);
     form.RadioGroupInvatare->SetItemIndex(mode);
     form.RadioGroupPrag->SetItemIndex(0);
@@ -53,7 +59,8 @@ void Prepare(TForm1& form, LearningMode mode) {
 
 // "Initializare ponderi" (not timed), then the timed press of "Antrenare" and
 // the drawing the event loop does after it.
-double Click(TForm1& form) {
+double Click(TForm1& form)
+{
     form.Button1Click();
     QApplication::processEvents();
     return Seconds([&form] {
@@ -67,7 +74,8 @@ double Milliseconds(const std::function<void()>& run) { return 1000 * Seconds(ru
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

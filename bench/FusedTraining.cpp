@@ -2,6 +2,8 @@
 
 #include "ElementArithmetic.h"
 
+namespace bptrainer {
+
 using element::Add;
 using element::LogSig;
 using element::Mul;
@@ -152,3 +154,5 @@ bool FusedNetwork::Matches(const TrainerState& s) const
                s.W2(0, i) == w2_[i];
     return same;
 }
+
+}  // namespace bptrainer

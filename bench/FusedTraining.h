@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace bptrainer {
+
 // The training run written as one loop over plain arrays, allocation-free once
 // built: the same element operations as TrainNetwork (64-bit significand, stored as
 // doubles, the same order, the same overflow checks), without any intermediate
@@ -21,12 +23,14 @@ private:
     void PatternCycle(bool thresholdsUsed, double r);
     void BatchCycle(bool thresholdsUsed, double r);
 
-    int n_;                                  // hidden neurons
-    double x_[2][4];                         // inputs, one pattern per column
-    double t_[4];                            // targets
-    std::vector<double> w1_, b1_, w2_;       // w1_[i * 2 + j]
+    int n_;                             // hidden neurons
+    double x_[2][4];                    // inputs, one pattern per column
+    double t_[4];                       // targets
+    std::vector<double> w1_, b1_, w2_;  // w1_[i * 2 + j]
     double b2_;
     double outputs_[4];
     std::vector<double> hidden_, hiddenDelta_;  // n x 4 (batch) or n (pattern)
     int total_ = 0;
 };
+
+}  // namespace bptrainer

@@ -13,6 +13,8 @@
 #include <string>
 #include <time.h>
 
+using namespace bptrainer;
+
 namespace {
 
 constexpr double Rate = 0.5;
@@ -63,10 +65,7 @@ std::string Tag(LearningMode mode, int hidden)
     return std::string(mode == Batch ? "batch" : "pattern") + "_h" + std::to_string(hidden);
 }
 
-void Print(const std::string& name, double value)
-{
-    std::printf("%s: %.6g\n", name.c_str(), value);
-}
+void Print(const std::string& name, double value) { std::printf("%s: %.6g\n", name.c_str(), value); }
 
 // Heap allocations per cycle: those of a run of 2N cycles beyond those of a run of
 // N, so that the few a run makes once, before its first cycle, do not count.

@@ -2,6 +2,8 @@
 
 #include "FloatingPointError.h"
 
+namespace bptrainer {
+
 namespace element {
 
 double NonFiniteResult(double stored, double a, double b, double c)
@@ -16,9 +18,8 @@ double NonFiniteResult(double stored, double a, double b, double c)
     throw FloatingPointError(FloatingPointError::Kind::Overflow);
 }
 
-void ExpOverflow()
-{
-    throw FloatingPointError(FloatingPointError::Kind::Overflow);
-}
+void ExpOverflow() { throw FloatingPointError(FloatingPointError::Kind::Overflow); }
 
 }  // namespace element
+
+}  // namespace bptrainer

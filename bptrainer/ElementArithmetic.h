@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace bptrainer {
+
 namespace element {
 
 // Raises the error for a non-finite stored result, or returns it when an operand
@@ -28,10 +30,7 @@ inline double Sub(double a, double b) { return Store(static_cast<long double>(a)
 inline double Mul(double a, double b) { return Store(static_cast<long double>(a) * b, a, b); }
 
 // sum + a * b, the step of a running sum that is stored after every added product.
-inline double MulAdd(double sum, double a, double b)
-{
-    return Store(sum + static_cast<long double>(a) * b, sum, a, b);
-}
+inline double MulAdd(double sum, double a, double b) { return Store(sum + static_cast<long double>(a) * b, sum, a, b); }
 
 // e^x beyond the long double range is an overflow even though the sigmoid built on
 // it would round to 0.
@@ -47,3 +46,5 @@ inline double LogSig(double x)
 }
 
 }  // namespace element
+
+}  // namespace bptrainer

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace bptrainer {
+
 // The error raised when an arithmetic result leaves the floating-point range or is
 // undefined. Underflow is not an error: it gives 0 or a subnormal number silently.
 class FloatingPointError : public std::runtime_error {
@@ -28,3 +30,5 @@ public:
 private:
     Kind kind_;
 };
+
+}  // namespace bptrainer

@@ -6,6 +6,8 @@
 #include <QPolygonF>
 #include <cmath>
 
+namespace bptrainer {
+
 namespace diagram {
 namespace {
 
@@ -16,14 +18,16 @@ constexpr double WireWidth = 2;
 constexpr double StubLength = 28;   // the short lines feeding the inputs
 constexpr double ArrowLength = 24;  // ends inside the picture's right edge
 
-void DrawDisk(QPainter& painter, QPointF centre, double radius) {
+void DrawDisk(QPainter& painter, QPointF centre, double radius)
+{
     painter.setPen(QPen(Wire, WireWidth));
     painter.setBrush(NodeFill);
     painter.drawEllipse(centre, radius, radius);
 }
 
 // The logistic sigmoid as a small yellow curve across the neuron.
-void DrawSigmoid(QPainter& painter, QPointF centre, double radius) {
+void DrawSigmoid(QPainter& painter, QPointF centre, double radius)
+{
     const double halfWidth = 0.6 * radius;
     const double halfHeight = 0.35 * radius;
     QPainterPath path;
@@ -42,12 +46,14 @@ void DrawSigmoid(QPainter& painter, QPointF centre, double radius) {
     painter.drawPath(path);
 }
 
-void DrawNeuron(QPainter& painter, QPointF centre) {
+void DrawNeuron(QPainter& painter, QPointF centre)
+{
     DrawDisk(painter, centre, NeuronRadius);
     DrawSigmoid(painter, centre, NeuronRadius);
 }
 
-void DrawArrow(QPainter& painter, QPointF from, QPointF tip) {
+void DrawArrow(QPainter& painter, QPointF from, QPointF tip)
+{
     painter.setPen(QPen(Wire, WireWidth));
     painter.drawLine(from, tip - QPointF(6, 0));
     painter.setPen(Qt::NoPen);
@@ -57,7 +63,8 @@ void DrawArrow(QPainter& painter, QPointF from, QPointF tip) {
 
 }  // namespace
 
-void DrawNetwork(QPainter& painter) {
+void DrawNetwork(QPainter& painter)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -82,3 +89,5 @@ void DrawNetwork(QPainter& painter) {
 }
 
 }  // namespace diagram
+
+}  // namespace bptrainer

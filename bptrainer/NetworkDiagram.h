@@ -9,6 +9,8 @@
 
 class QPainter;
 
+namespace bptrainer {
+
 namespace diagram {
 
 constexpr QSize Size{497, 321};
@@ -25,3 +27,5 @@ constexpr double NeuronRadius = 34;
 void DrawNetwork(QPainter& painter);
 
 }  // namespace diagram
+
+}  // namespace bptrainer

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace bptrainer {
+
 namespace {
 
 bool NetworkReady(const TrainerState& s)
@@ -49,8 +51,8 @@ class TrainingRun {
 public:
     TrainingRun(TrainerState& state, bool thresholdsUsed, double rate)
         : s(state), thresholdsUsed(thresholdsUsed), r(rate), S1(state.HiddenCount), Q(state.PatternCount),
-          PT(MatTranspose(state.Inputs)), ones1x1(MatOnes(1, 1)), onesS1x1(MatOnes(S1, 1)),
-          ones1xQ(MatOnes(1, Q)), onesS1xQ(MatOnes(S1, Q)), onesQx1(MatOnes(Q, 1))
+          PT(MatTranspose(state.Inputs)), ones1x1(MatOnes(1, 1)), onesS1x1(MatOnes(S1, 1)), ones1xQ(MatOnes(1, Q)),
+          onesS1xQ(MatOnes(S1, Q)), onesQx1(MatOnes(Q, 1))
     {
         PatternInputs.reserve(Q);
         PatternInputsT.reserve(Q);
@@ -167,3 +169,5 @@ void TrainNetwork(TrainerState& state, LearningMode mode, bool thresholdsUsed, d
     // Reached only when every cycle completed: a floating-point error leaves the total.
     state.TotalCycles = startTotal + cycles;
 }
+
+}  // namespace bptrainer

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace bptrainer {
+
 // How the weights are adapted: after every pattern, or once per cycle from the
 // summed gradients of all four patterns. Numbered as the window lists them.
 enum LearningMode : int { PatternByPattern = 0, Batch = 1 };
@@ -24,3 +26,5 @@ using PointSink = std::function<void(double x, double y)>;
 // stay, and TotalCycles is not increased.
 void TrainNetwork(TrainerState& state, LearningMode mode, bool thresholdsUsed, double rate, int cycles,
                   const PointSink& sink);
+
+}  // namespace bptrainer

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace bptrainer {
+
 namespace {
 
 Matrix Row(std::initializer_list<double> values)
@@ -83,3 +85,5 @@ void TrainerState::InitRandomNetwork(int n)
     B1 = MatRandom(n, 1);
     B2 = MatRandom(1, 1);
 }
+
+}  // namespace bptrainer

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace bptrainer {
+
 // The logic functions the network can learn, numbered as the window lists them.
 enum TargetFunction : int { LogicAnd = 0, LogicOr = 1, LogicXor = 2 };
 
@@ -46,3 +48,5 @@ struct TrainerState {
     // std::invalid_argument, changing nothing, unless 1 <= n <= MaxHiddenCount.
     void InitRandomNetwork(int n);
 };
+
+}  // namespace bptrainer

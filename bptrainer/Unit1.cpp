@@ -16,6 +16,8 @@
 #include <limits>
 #include <utility>
 
+namespace bptrainer {
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -24,12 +26,13 @@ const QString MissingTrainingValues =
     "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si numarul "
     "de cicluri de antrenare.";
 
-QString HiddenCountMessage() {
-    return QString("Numarul de neuroni ascunsi trebuie sa fie un numar intreg intre 1 si %1.")
-        .arg(MaxHiddenCount);
+QString HiddenCountMessage()
+{
+    return QString("Numarul de neuroni ascunsi trebuie sa fie un numar intreg intre 1 si %1.").arg(MaxHiddenCount);
 }
 const QString NegativeCyclesMessage = "Numarul de cicluri de antrenare nu poate fi negativ.";
-QString TotalTooLargeMessage() {
+QString TotalTooLargeMessage()
+{
     return QString("Numarul total de cicluri efectuate nu poate depasi %1. Apasati "
                    "\"Initializare ponderi\" pentru a incepe o noua numaratoare.")
         .arg(std::numeric_limits<std::int32_t>::max());
@@ -41,7 +44,8 @@ constexpr double ErrorAxisMinimum = -0.05;
 constexpr double ErrorAxisMaximum = 2.05;
 
 // A refusal the user must notice: the beep, then the warning box.
-void Refuse(const QString& text) {
+void Refuse(const QString& text)
+{
     tk::Beep();
     tk::ShowWarning(text);
 }
@@ -53,26 +57,27 @@ QString ParameterText(double value) { return tk::FixedText(value, 6, 4); }
 // The form font's substitute is wider than the font the layout was made for, and
 // the random option's text (its ten blanks included) would overrun its group.
 // Its letters are drawn a little closer, just enough for the text to fit.
-void FitItemText(QRadioButton* item) {
+void FitItemText(QRadioButton* item)
+{
     QStyleOptionButton option;
     option.initFrom(item);
     option.text = item->text();
-    const int room =
-        item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item).width();
+    const int room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item).width();
     QFont font = item->font();
-    for (int step = 1; step <= 10 && QFontMetrics(font).horizontalAdvance(item->text()) > room;
-         ++step)
+    for (int step = 1; step <= 10 && QFontMetrics(font).horizontalAdvance(item->text()) > room; ++step)
         font.setLetterSpacing(QFont::AbsoluteSpacing, -0.05 * step);
     item->setFont(font);
 }
 
-tk::Label* ValueLabel(QWidget* parent, int x, int y) {
+tk::Label* ValueLabel(QWidget* parent, int x, int y)
+{
     auto* label = new tk::Label(parent, x, y);
     label->SetTransparent(true);
     return label;
 }
 
-tk::Label* ThresholdLabel(QWidget* parent, int x, int y) {
+tk::Label* ThresholdLabel(QWidget* parent, int x, int y)
+{
     auto* label = ValueLabel(parent, x, y);
     label->SetBold(true);
     label->SetColor(QColor(0, 128, 128));
@@ -81,7 +86,8 @@ tk::Label* ThresholdLabel(QWidget* parent, int x, int y) {
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1()
+{
     SetCaption("Antrenarea unei retele neuronale de tip backpropagation");
     SetOuterGeometry(199, 112, 751, 561);
     SetBorder(Border::Sizeable);
@@ -91,16 +97,34 @@ TForm1::TForm1() {
 
     CreateLeftColumn();
     CreateRightPart();
-    SetTabOrder({RadioGrupNeuroni, Edit6, RadioGroupInvatare, RadioGroupPrag, Edit8, Edit7, Edit1,
-                 Button1, Button2, Edit2, Edit5, Edit3, Edit4, Edit9, Edit10, Edit11, Edit12,
-                 BitBtn1, RadioGroupFunctie, RadioGroupEroare});
+    SetTabOrder({RadioGrupNeuroni,
+                 Edit6,
+                 RadioGroupInvatare,
+                 RadioGroupPrag,
+                 Edit8,
+                 Edit7,
+                 Edit1,
+                 Button1,
+                 Button2,
+                 Edit2,
+                 Edit5,
+                 Edit3,
+                 Edit4,
+                 Edit9,
+                 Edit10,
+                 Edit11,
+                 Edit12,
+                 BitBtn1,
+                 RadioGroupFunctie,
+                 RadioGroupEroare});
     BindHandlers();
     NameForScreenReaders();
 }
 
 // What a screen reader says for the controls whose meaning only their place shows:
 // fields beside their labels, numbers on the diagram, the chart.
-void TForm1::NameForScreenReaders() {
+void TForm1::NameForScreenReaders()
+{
     Edit6->setAccessibleName("Numar de neuroni ascunsi");
     Edit8->setAccessibleName("Rata de invatare");
     Edit7->setAccessibleName("Numar cicluri de antrenare");
@@ -128,20 +152,21 @@ void TForm1::NameForScreenReaders() {
     Image1->setAccessibleName("Schema retelei");
 }
 
-void TForm1::CreateLeftColumn() {
-    RadioGrupNeuroni = new tk::RadioGroup(
-        this, 8, 0, 217, 73, " Neuroni ascunsi / ponderi initiale ",
-        {"Doi neuroni, ponderi initiale fixate", "          neuroni, ponderi initiale aleatoare"});
+void TForm1::CreateLeftColumn()
+{
+    RadioGrupNeuroni =
+        new tk::RadioGroup(this, 8, 0, 217, 73, " Neuroni ascunsi / ponderi initiale ",
+                           {"Doi neuroni, ponderi initiale fixate", "          neuroni, ponderi initiale aleatoare"});
     // The count field covers the blanks that open the second item, so the item
     // reads as "<count> neuroni, ...": it must lie above the option group.
     FitItemText(RadioGrupNeuroni->Item(1));
     Edit6 = new tk::Edit(this, 38, 42, 19, 21);
     Edit6->raise();
 
-    RadioGroupInvatare = new tk::RadioGroup(this, 8, 80, 217, 65, "Tipul de invatare",
-                                            {"Adaptare model cu model", "Adaptare in bloc"});
-    RadioGroupPrag = new tk::RadioGroup(this, 8, 152, 217, 65, " Praguri ",
-                                        {"Se folosesc praguri", "Nu se folosesc praguri"});
+    RadioGroupInvatare =
+        new tk::RadioGroup(this, 8, 80, 217, 65, "Tipul de invatare", {"Adaptare model cu model", "Adaptare in bloc"});
+    RadioGroupPrag =
+        new tk::RadioGroup(this, 8, 152, 217, 65, " Praguri ", {"Se folosesc praguri", "Nu se folosesc praguri"});
 
     Label14 = new tk::Label(this, 8, 226, "Rata de invatare:");
     Edit8 = new tk::Edit(this, 144, 222, 81, 21);
@@ -174,7 +199,8 @@ void TForm1::CreateLeftColumn() {
     BitBtn1->SetBold(true);
 }
 
-void TForm1::CreateRightPart() {
+void TForm1::CreateRightPart()
+{
     RadioGroupFunctie = new tk::RadioGroup(this, 239, 0, 497, 33, " Functia de aproximat ",
                                            {"SI logic", "SAU logic", "SAU exclusiv"}, 3);
 
@@ -200,13 +226,14 @@ void TForm1::CreateRightPart() {
     Chart1->BottomAxis().SetAutomatic(true);
     Series1 = Chart1->AddLineSeries(QColor(255, 0, 0));
 
-    RadioGroupEroare = new tk::RadioGroup(
-        this, 280, 496, 449, 33, " Modul de afisare a erorii la antrenare ",
-        {"Pe numarul de cicluri de antrenare", "Pe numarul de cicluri total efectuat"}, 2);
+    RadioGroupEroare =
+        new tk::RadioGroup(this, 280, 496, 449, 33, " Modul de afisare a erorii la antrenare ",
+                           {"Pe numarul de cicluri de antrenare", "Pe numarul de cicluri total efectuat"}, 2);
     RadioGroupEroare->SetPixelFontSize(8);
 }
 
-void TForm1::BindHandlers() {
+void TForm1::BindHandlers()
+{
     OnShow = [this] { FormShow(); };
     RadioGroupFunctie->OnClick = [this] { RadioGroupFunctieClick(); };
     RadioGrupNeuroni->OnClick = [this] { RadioGrupNeuroniClick(); };
@@ -217,7 +244,8 @@ void TForm1::BindHandlers() {
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
-void TForm1::FormShow() {
+void TForm1::FormShow()
+{
     WeightsReady = false;
     InitAllowed = false;
     TrainAllowed = false;
@@ -227,7 +255,8 @@ void TForm1::FormShow() {
     SetupTrainingSet();
 }
 
-void TForm1::RadioGroupFunctieClick() {
+void TForm1::RadioGroupFunctieClick()
+{
     if (Button1->isEnabled() && RadioGroupInvatare->ItemIndex() >= 0)
         TrainAllowed = true;
     if (WeightsReady)
@@ -239,7 +268,8 @@ void TForm1::RadioGroupFunctieClick() {
     Edit4->SetText(TargetText(Targets(0, 3)));
 }
 
-void TForm1::RadioGrupNeuroniClick() {
+void TForm1::RadioGrupNeuroniClick()
+{
     try {
         tk::ParseWholeNumber(Edit6->Text());
     } catch (const tk::ParseError&) {
@@ -265,8 +295,7 @@ void TForm1::RadioGrupNeuroniClick() {
     if (RadioGroupPrag->ItemIndex() >= 0)
         InitAllowed = true;
     Button1->setEnabled(InitAllowed);
-    if (RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
-        RadioGroupPrag->ItemIndex() >= 0)
+    if (RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 && RadioGroupPrag->ItemIndex() >= 0)
         TrainAllowed = true;
     if (WeightsReady)
         Button2->setEnabled(TrainAllowed);
@@ -277,14 +306,16 @@ void TForm1::RadioGrupNeuroniClick() {
         InitFixedNetwork();
 }
 
-void TForm1::RadioGroupInvatareClick() {
+void TForm1::RadioGroupInvatareClick()
+{
     if (Button1->isEnabled() && RadioGroupFunctie->ItemIndex() >= 0)
         TrainAllowed = true;
     if (WeightsReady)
         Button2->setEnabled(TrainAllowed);
 }
 
-void TForm1::RadioGroupPragClick() {
+void TForm1::RadioGroupPragClick()
+{
     if (RadioGrupNeuroni->ItemIndex() >= 0)
         InitAllowed = true;
     Button1->setEnabled(InitAllowed);
@@ -295,7 +326,8 @@ void TForm1::RadioGroupPragClick() {
         Button2->setEnabled(TrainAllowed);
 }
 
-void TForm1::Button1Click() {
+void TForm1::Button1Click()
+{
     // The count is checked before anything is reset, so a bad count leaves the
     // chart, the total and the results as they were.
     std::optional<int> count;
@@ -326,7 +358,8 @@ void TForm1::Button1Click() {
         ClearWeightLabels();
 }
 
-void TForm1::Button2Click() {
+void TForm1::Button2Click()
+{
     if (RadioGroupEroare->ItemIndex() == 0)
         Series1->Clear();
 
@@ -378,7 +411,8 @@ void TForm1::Button2Click() {
     ShowOutputs();
 }
 
-void TForm1::AfisarePonderi() {
+void TForm1::AfisarePonderi()
+{
     Label7->SetCaption(ParameterText(W1(0, 0)));
     Label8->SetCaption(ParameterText(W1(0, 1)));
     Label10->SetCaption(ParameterText(W1(1, 0)));
@@ -397,12 +431,14 @@ void TForm1::AfisarePonderi() {
 
 void TForm1::BitBtn1Click() { Close(); }
 
-void TForm1::ClearWeightLabels() {
+void TForm1::ClearWeightLabels()
+{
     for (tk::Label* label : {Label7, Label10, Label8, Label9, Label12, Label11})
         label->SetCaption({});
 }
 
-void TForm1::ShowOutputs() {
+void TForm1::ShowOutputs()
+{
     Edit9->SetText(OutputText(Outputs(0, 0)));
     Edit10->SetText(OutputText(Outputs(0, 1)));
     Edit11->SetText(OutputText(Outputs(0, 2)));
@@ -413,7 +449,8 @@ void TForm1::ShowOutputs() {
 // axis still holds the range last drawn, which may lie wholly above 2.05 (after
 // training uphill); setting the maximum first would then cross the minimum, so
 // the bound that cannot cross goes first.
-void TForm1::ResetErrorAxis() {
+void TForm1::ResetErrorAxis()
+{
     tk::ChartAxis& axis = Chart1->LeftAxis();
     if (axis.Minimum() > ErrorAxisMaximum) {
         axis.SetMinimum(ErrorAxisMinimum);
@@ -424,7 +461,8 @@ void TForm1::ResetErrorAxis() {
     }
 }
 
-std::optional<int> TForm1::HiddenCountOrWarn() {
+std::optional<int> TForm1::HiddenCountOrWarn()
+{
     std::int32_t count = 0;
     try {
         count = tk::ParseWholeNumber(Edit6->Text());
@@ -439,3 +477,5 @@ std::optional<int> TForm1::HiddenCountOrWarn() {
     }
     return count;
 }
+
+}  // namespace bptrainer

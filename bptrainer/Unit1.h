@@ -17,6 +17,8 @@
 
 #include <optional>
 
+namespace bptrainer {
+
 class TForm1 : public tk::Form, public TrainerState {
     Q_OBJECT
 public:
@@ -94,3 +96,5 @@ private:
 };
 
 extern TForm1* Form1;
+
+}  // namespace bptrainer

@@ -2,9 +2,10 @@
 #include "Application.h"
 #include "Unit1.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     tk::Application application(argc, argv);
-    TForm1 form;  // the first and only window, hence the main window
-    Form1 = &form;
+    bptrainer::TForm1 form;  // the first and only window, hence the main window
+    bptrainer::Form1 = &form;
     return application.Run();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace bptrainer {
+
 // ---- Matrix storage ---------------------------------------------------------
 
 Matrix& Matrix::operator=(const Matrix& other)
@@ -48,17 +50,11 @@ double NextRandom()
     return RandomSeed * 0x1p-32;                // exact: 32 bits fit in a double
 }
 
-void ResetRandomSeed()
-{
-    RandomSeed = 0;
-}
+void ResetRandomSeed() { RandomSeed = 0; }
 
 // ---- Operations -------------------------------------------------------------
 
-Matrix MatOnes(int m, int n)
-{
-    return Matrix(m, n, 1.0);
-}
+Matrix MatOnes(int m, int n) { return Matrix(m, n, 1.0); }
 
 Matrix MatRandom(int m, int n)
 {
@@ -86,3 +82,5 @@ double MatSumSqr(const Matrix& a)
             sum = element::MulAdd(sum, a(0, j), a(0, j));
     return sum;
 }
+
+}  // namespace bptrainer

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace bptrainer {
+
 // A dense matrix of doubles, stored row by row. It is a value: copies are
 // independent, and every operation below returns a new matrix without touching its
 // operands. The trainer's matrices hold at most 16 elements for up to four hidden
@@ -122,7 +124,7 @@ Matrix MatRandom(int m, int n);  // m * n draws of the generator, in reading ord
 // 0 for a matrix with more than one row and more than one column.
 double MatSumSqr(const Matrix& a);
 
-namespace matrix_detail {
+namespace detail {
 
 // One named result on every path, so that it is built in place of the return value.
 template <typename Op>
@@ -151,7 +153,7 @@ template <typename Op>
     return result;
 }
 
-}  // namespace matrix_detail
+}  // namespace detail
 
 [[gnu::always_inline]] inline Matrix MatTranspose(const Matrix& a)
 {
@@ -216,28 +218,28 @@ template <typename Op>
 // shapes agree.
 [[gnu::always_inline]] inline Matrix MatMulElem(const Matrix& a, const Matrix& b)
 {
-    return matrix_detail::ElementWise(a, b, [](double x, double y) { return element::Mul(x, y); });
+    return detail::ElementWise(a, b, [](double x, double y) { return element::Mul(x, y); });
 }
 
 [[gnu::always_inline]] inline Matrix MatAdd(const Matrix& a, const Matrix& b)
 {
-    return matrix_detail::ElementWise(a, b, [](double x, double y) { return element::Add(x, y); });
+    return detail::ElementWise(a, b, [](double x, double y) { return element::Add(x, y); });
 }
 
 [[gnu::always_inline]] inline Matrix MatSub(const Matrix& a, const Matrix& b)
 {
-    return matrix_detail::ElementWise(a, b, [](double x, double y) { return element::Sub(x, y); });
+    return detail::ElementWise(a, b, [](double x, double y) { return element::Sub(x, y); });
 }
 
 [[gnu::always_inline]] inline Matrix MatScale(const Matrix& a, double x)
 {
-    return matrix_detail::Map(a, [x](double v) { return element::Mul(x, v); });
+    return detail::Map(a, [x](double v) { return element::Mul(x, v); });
 }
 
 // The logistic sigmoid 1 / (1 + e^(-x)) of every element.
 [[gnu::always_inline]] inline Matrix MatLogSig(const Matrix& a)
 {
-    return matrix_detail::Map(a, [](double x) { return element::LogSig(x); });
+    return detail::Map(a, [](double x) { return element::LogSig(x); });
 }
 
 // The trainer's pseudo-random generator: a linear congruential sequence from a fixed
@@ -245,3 +247,5 @@ template <typename Op>
 extern std::uint32_t RandomSeed;
 double NextRandom();
 void ResetRandomSeed();
+
+}  // namespace bptrainer

@@ -64,8 +64,7 @@ bool IsTieAtFifteenDigits(double value)
 // than that), so printf then rounds it the same way as the number texts.
 double RoundedToFifteenDigits(double value)
 {
-    const double probe = IsTieAtFifteenDigits(value)
-        ? std::nextafter(value, std::copysign(INFINITY, value)) : value;
+    const double probe = IsTieAtFifteenDigits(value) ? std::nextafter(value, std::copysign(INFINITY, value)) : value;
     char text[64];
     std::snprintf(text, sizeof text, "%.14e", probe);
     return std::strtod(text, nullptr);

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+namespace neuronlab {
+
 // Design coordinates. The picture is stretched by 697/740 across and 249/227
 // down, so squares of 51 x 44 come out about 48 pixels on each side. The rows
 // leave room for the window's labels: the input weights sit between the two
@@ -11,42 +13,39 @@
 // net input under its function square and the network output under the arrow.
 namespace {
 
-constexpr QSize kDesignSize(740, 227);
-constexpr double kSquareWidth = 51;
-constexpr double kSquareHeight = 44;
+constexpr QSize DesignSize(740, 227);
+constexpr double SquareWidth = 51;
+constexpr double SquareHeight = 44;
 
-constexpr double kInputRow = 111;
-constexpr double kUpperRow = 80;
-constexpr double kLowerRow = 139;
-constexpr double kOutputRow = 117;
+constexpr double InputRow = 111;
+constexpr double UpperRow = 80;
+constexpr double LowerRow = 139;
+constexpr double OutputRow = 117;
 
-constexpr double kInputStart = 13;
-constexpr double kFork = 38;
-constexpr double kHiddenSumLeft = 187;
-constexpr double kHiddenFunctionLeft = 287;
-constexpr double kConvergeKnee = 431;
-constexpr double kOutputSumLeft = 501;
-constexpr double kOutputFunctionLeft = 633;
-constexpr double kArrowTip = 735;
-constexpr double kOutputThresholdStart = 174;  // just above the output threshold slider
+constexpr double InputStart = 13;
+constexpr double Fork = 38;
+constexpr double HiddenSumLeft = 187;
+constexpr double HiddenFunctionLeft = 287;
+constexpr double ConvergeKnee = 431;
+constexpr double OutputSumLeft = 501;
+constexpr double OutputFunctionLeft = 633;
+constexpr double ArrowTip = 735;
+constexpr double OutputThresholdStart = 174;  // just above the output threshold slider
 
-const QColor kLineColor(255, 0, 0);
-const QColor kSquareColor(0, 0, 128);
-const QColor kSymbolColor(255, 255, 0);
+const QColor LineColor(255, 0, 0);
+const QColor SquareColor(0, 0, 128);
+const QColor SymbolColor(255, 255, 0);
 
-QRectF SquareAt(double left, double centreY)
-{
-    return {left, centreY - kSquareHeight / 2, kSquareWidth, kSquareHeight};
-}
+QRectF SquareAt(double left, double centreY) { return {left, centreY - SquareHeight / 2, SquareWidth, SquareHeight}; }
 
 // A square with its symbol drawn as strokes (no font needed, crisp at any scale);
 // `strokes` are given relative to the square's top-left corner.
 void DrawSquare(QPainter& painter, const QRectF& square, const QPainterPath& strokes)
 {
-    painter.setPen(QPen(kLineColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(kSquareColor);
+    painter.setPen(QPen(LineColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(SquareColor);
     painter.drawRect(square);
-    painter.setPen(QPen(kSymbolColor, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setPen(QPen(SymbolColor, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(strokes.translated(square.topLeft()));
 }
@@ -77,63 +76,56 @@ QPainterPath FunctionSymbol()
 
 void DrawConnections(QPainter& painter)
 {
-    painter.setPen(QPen(kLineColor, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.setPen(QPen(LineColor, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
 
     // The input, split between the two hidden neurons.
-    painter.drawLine(QPointF(kInputStart, kInputRow), QPointF(kFork, kInputRow));
-    painter.drawLine(QPointF(kFork, kUpperRow), QPointF(kFork, kLowerRow));
-    painter.drawLine(QPointF(kFork, kUpperRow), QPointF(kHiddenSumLeft, kUpperRow));
-    painter.drawLine(QPointF(kFork, kLowerRow), QPointF(kHiddenSumLeft, kLowerRow));
+    painter.drawLine(QPointF(InputStart, InputRow), QPointF(Fork, InputRow));
+    painter.drawLine(QPointF(Fork, UpperRow), QPointF(Fork, LowerRow));
+    painter.drawLine(QPointF(Fork, UpperRow), QPointF(HiddenSumLeft, UpperRow));
+    painter.drawLine(QPointF(Fork, LowerRow), QPointF(HiddenSumLeft, LowerRow));
 
     // Thresholds of the hidden neurons: from above into the upper square, from
     // below into the lower one.
-    const double thresholdX = kHiddenSumLeft + kSquareWidth / 2;
-    painter.drawLine(QPointF(thresholdX, 0), QPointF(thresholdX, kUpperRow - kSquareHeight / 2));
-    painter.drawLine(QPointF(thresholdX, kDesignSize.height()),
-                     QPointF(thresholdX, kLowerRow + kSquareHeight / 2));
+    const double thresholdX = HiddenSumLeft + SquareWidth / 2;
+    painter.drawLine(QPointF(thresholdX, 0), QPointF(thresholdX, UpperRow - SquareHeight / 2));
+    painter.drawLine(QPointF(thresholdX, DesignSize.height()), QPointF(thresholdX, LowerRow + SquareHeight / 2));
 
     // Summation to function in each hidden neuron.
-    for (double row : {kUpperRow, kLowerRow})
-        painter.drawLine(QPointF(kHiddenSumLeft + kSquareWidth, row), QPointF(kHiddenFunctionLeft, row));
+    for (double row : {UpperRow, LowerRow})
+        painter.drawLine(QPointF(HiddenSumLeft + SquareWidth, row), QPointF(HiddenFunctionLeft, row));
 
     // Both hidden outputs converge into the output neuron.
-    const double outputTop = kOutputRow - kSquareHeight / 2;
-    const QPolygonF upper{{kHiddenFunctionLeft + kSquareWidth, kUpperRow},
-                          {kConvergeKnee, kUpperRow},
-                          {kOutputSumLeft, outputTop + kSquareHeight / 4}};
-    const QPolygonF lower{{kHiddenFunctionLeft + kSquareWidth, kLowerRow},
-                          {kConvergeKnee, kLowerRow},
-                          {kOutputSumLeft, outputTop + kSquareHeight * 3 / 4}};
+    const double outputTop = OutputRow - SquareHeight / 2;
+    const QPolygonF upper{{HiddenFunctionLeft + SquareWidth, UpperRow},
+                          {ConvergeKnee, UpperRow},
+                          {OutputSumLeft, outputTop + SquareHeight / 4}};
+    const QPolygonF lower{{HiddenFunctionLeft + SquareWidth, LowerRow},
+                          {ConvergeKnee, LowerRow},
+                          {OutputSumLeft, outputTop + SquareHeight * 3 / 4}};
     painter.drawPolyline(upper);
     painter.drawPolyline(lower);
 
     // The output neuron's threshold, from below.
-    const double outputThresholdX = kOutputSumLeft + kSquareWidth / 2;
-    painter.drawLine(QPointF(outputThresholdX, kOutputThresholdStart),
-                     QPointF(outputThresholdX, kOutputRow + kSquareHeight / 2));
+    const double outputThresholdX = OutputSumLeft + SquareWidth / 2;
+    painter.drawLine(QPointF(outputThresholdX, OutputThresholdStart),
+                     QPointF(outputThresholdX, OutputRow + SquareHeight / 2));
 
     // Summation to function, then the network's output arrow.
-    painter.drawLine(QPointF(kOutputSumLeft + kSquareWidth, kOutputRow),
-                     QPointF(kOutputFunctionLeft, kOutputRow));
-    painter.drawLine(QPointF(kOutputFunctionLeft + kSquareWidth, kOutputRow),
-                     QPointF(kArrowTip - 8, kOutputRow));
+    painter.drawLine(QPointF(OutputSumLeft + SquareWidth, OutputRow), QPointF(OutputFunctionLeft, OutputRow));
+    painter.drawLine(QPointF(OutputFunctionLeft + SquareWidth, OutputRow), QPointF(ArrowTip - 8, OutputRow));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kLineColor);
-    painter.drawPolygon(QPolygonF{{kArrowTip, kOutputRow},
-                                  {kArrowTip - 11, kOutputRow - 6},
-                                  {kArrowTip - 11, kOutputRow + 6}});
+    painter.setBrush(LineColor);
+    painter.drawPolygon(
+        QPolygonF{{ArrowTip, OutputRow}, {ArrowTip - 11, OutputRow - 6}, {ArrowTip - 11, OutputRow + 6}});
     // The input's starting point and the split.
-    painter.drawEllipse(QPointF(kInputStart, kInputRow), 3, 3);
-    painter.drawEllipse(QPointF(kFork, kInputRow), 2.5, 2.5);
+    painter.drawEllipse(QPointF(InputStart, InputRow), 3, 3);
+    painter.drawEllipse(QPointF(Fork, InputRow), 2.5, 2.5);
 }
 
 }  // namespace
 
-QSize NetworkDiagramSize()
-{
-    return kDesignSize;
-}
+QSize NetworkDiagramSize() { return DesignSize; }
 
 void DrawNetworkDiagram(QPainter& painter)
 {
@@ -143,10 +135,12 @@ void DrawNetworkDiagram(QPainter& painter)
 
     const QPainterPath sum = SumSymbol();
     const QPainterPath function = FunctionSymbol();
-    for (double row : {kUpperRow, kLowerRow}) {
-        DrawSquare(painter, SquareAt(kHiddenSumLeft, row), sum);
-        DrawSquare(painter, SquareAt(kHiddenFunctionLeft, row), function);
+    for (double row : {UpperRow, LowerRow}) {
+        DrawSquare(painter, SquareAt(HiddenSumLeft, row), sum);
+        DrawSquare(painter, SquareAt(HiddenFunctionLeft, row), function);
     }
-    DrawSquare(painter, SquareAt(kOutputSumLeft, kOutputRow), sum);
-    DrawSquare(painter, SquareAt(kOutputFunctionLeft, kOutputRow), function);
+    DrawSquare(painter, SquareAt(OutputSumLeft, OutputRow), sum);
+    DrawSquare(painter, SquareAt(OutputFunctionLeft, OutputRow), function);
 }
+
+}  // namespace neuronlab

@@ -8,5 +8,9 @@
 
 class QPainter;
 
+namespace neuronlab {
+
 QSize NetworkDiagramSize();
 void DrawNetworkDiagram(QPainter& painter);
+
+}  // namespace neuronlab

@@ -4,20 +4,20 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-namespace NeuronDiagrams {
+namespace neuronlab {
 
 namespace {
 
-const QColor kLineColor(255, 0, 0);
-const QColor kBlockColor(0, 0, 128);
-const QColor kSymbolColor(255, 255, 0);
+const QColor LineColor(255, 0, 0);
+const QColor BlockColor(0, 0, 128);
+const QColor SymbolColor(255, 255, 0);
 
-constexpr double kLineWidth = 3;
-constexpr int kBlockSize = 56;
+constexpr double LineWidth = 3;
+constexpr int BlockSize = 56;
 
 void SetLinePen(QPainter& painter)
 {
-    painter.setPen(QPen(kLineColor, kLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setPen(QPen(LineColor, LineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
 }
 
@@ -34,30 +34,27 @@ void DrawArrow(QPainter& painter, QPolygonF path)
     path.last() = to - along * (length - 1);
     painter.drawPolyline(path);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kLineColor);
-    painter.drawPolygon(QPolygonF{to, to - along * length + across * halfWidth,
-                                  to - along * length - across * halfWidth});
+    painter.setBrush(LineColor);
+    painter.drawPolygon(
+        QPolygonF{to, to - along * length + across * halfWidth, to - along * length - across * halfWidth});
 }
 
-void DrawArrow(QPainter& painter, QPointF from, QPointF to)
-{
-    DrawArrow(painter, QPolygonF{from, to});
-}
+void DrawArrow(QPainter& painter, QPointF from, QPointF to) { DrawArrow(painter, QPolygonF{from, to}); }
 
 // The open circle where an input or the threshold enters the drawing.
 void DrawTerminal(QPainter& painter, QPointF at)
 {
-    painter.setPen(QPen(kLineColor, 2));
+    painter.setPen(QPen(LineColor, 2));
     painter.setBrush(Qt::white);
     painter.drawEllipse(at, 3.5, 3.5);
 }
 
 void DrawBlock(QPainter& painter, QRectF block, const QPainterPath& symbol)
 {
-    painter.setPen(QPen(kLineColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(kBlockColor);
+    painter.setPen(QPen(LineColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(BlockColor);
     painter.drawRect(block);
-    painter.setPen(QPen(kSymbolColor, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(SymbolColor, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(symbol.translated(block.topLeft()));
 }
@@ -88,11 +85,10 @@ QPainterPath TransferSymbol()
 // The summation block at `sum`, the threshold rising into it from `thresholdFrom`,
 // the transfer block at `transfer` and the output arrow ending at `outputTo`;
 // both blocks lie on the horizontal line through their centres.
-void DrawNeuronBody(QPainter& painter, QPointF sum, QPointF thresholdFrom, QPointF transfer,
-                    double outputTo)
+void DrawNeuronBody(QPainter& painter, QPointF sum, QPointF thresholdFrom, QPointF transfer, double outputTo)
 {
-    const QRectF sumBlock(sum, QSizeF(kBlockSize, kBlockSize));
-    const QRectF transferBlock(transfer, QSizeF(kBlockSize, kBlockSize));
+    const QRectF sumBlock(sum, QSizeF(BlockSize, BlockSize));
+    const QRectF transferBlock(transfer, QSizeF(BlockSize, BlockSize));
     const double axis = sumBlock.center().y();
 
     DrawArrow(painter, thresholdFrom, QPointF(thresholdFrom.x(), sumBlock.bottom()));
@@ -105,10 +101,7 @@ void DrawNeuronBody(QPainter& painter, QPointF sum, QPointF thresholdFrom, QPoin
 
 }  // namespace
 
-QSize SingleInputSize()
-{
-    return {561, 130};
-}
+QSize SingleInputSize() { return {561, 130}; }
 
 // The window shows the top-left 529 x 129 of it. The input line runs at y 51,
 // with the symbol and value of p in front of its start, w above it and
@@ -118,18 +111,15 @@ void DrawSingleInput(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const double axis = 51;
-    const QPointF sum(218, axis - kBlockSize / 2.0);
-    const QPointF transfer(400, axis - kBlockSize / 2.0);
+    const QPointF sum(218, axis - BlockSize / 2.0);
+    const QPointF transfer(400, axis - BlockSize / 2.0);
 
     DrawArrow(painter, QPointF(74, axis), QPointF(sum.x(), axis));
     DrawTerminal(painter, QPointF(74, axis));
-    DrawNeuronBody(painter, sum, QPointF(sum.x() + kBlockSize / 2.0, 124), transfer, 527);
+    DrawNeuronBody(painter, sum, QPointF(sum.x() + BlockSize / 2.0, 124), transfer, 527);
 }
 
-QSize TwoInputSize()
-{
-    return {565, 244};
-}
+QSize TwoInputSize() { return {565, 244}; }
 
 // The input lines run at y 66 and y 154 below the p1 and w1 labels and above
 // the p2 and w2 labels, "PONDERILE CONEXIUNILOR" between them, then turn into
@@ -139,15 +129,15 @@ void DrawTwoInput(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const double axis = 110;
-    const QPointF sum(236, axis - kBlockSize / 2.0);
-    const QPointF transfer(414, axis - kBlockSize / 2.0);
+    const QPointF sum(236, axis - BlockSize / 2.0);
+    const QPointF transfer(414, axis - BlockSize / 2.0);
 
     for (const double y : {66.0, 154.0}) {
         const double entry = y < axis ? axis - 16 : axis + 16;
         DrawArrow(painter, QPolygonF{QPointF(60, y), QPointF(204, y), QPointF(sum.x(), entry)});
         DrawTerminal(painter, QPointF(60, y));
     }
-    DrawNeuronBody(painter, sum, QPointF(sum.x() + kBlockSize / 2.0, 204), transfer, 560);
+    DrawNeuronBody(painter, sum, QPointF(sum.x() + BlockSize / 2.0, 204), transfer, 560);
 }
 
-}  // namespace NeuronDiagrams
+}  // namespace neuronlab

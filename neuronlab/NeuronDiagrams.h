@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace NeuronDiagrams {
+namespace neuronlab {
 
 // An input line from the left into a summation block, a threshold line from
 // below, a transfer block and the output arrow.
@@ -20,4 +20,4 @@ void DrawSingleInput(QPainter& painter);
 QSize TwoInputSize();
 void DrawTwoInput(QPainter& painter);
 
-}  // namespace NeuronDiagrams
+}  // namespace neuronlab

@@ -6,12 +6,12 @@
 #include <limits>
 #include <stdexcept>
 
-namespace NeuronMath {
+namespace neuronlab {
+
 namespace {
 
 using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits >= 64,
-              "the neuron arithmetic needs a 64-bit significand");
+static_assert(std::numeric_limits<Extended>::digits >= 64, "the neuron arithmetic needs a 64-bit significand");
 
 // Rounds an extended result to the double that is stored. A result that leaves the
 // double range is an error, as floating-point overflow is throughout the program.
@@ -46,10 +46,7 @@ std::string SliderText(int position, SliderScale scale, char separator)
     return tk::GeneralNumberText(SliderValue(position, scale), separator);
 }
 
-double NetInput(double p, double w, double b)
-{
-    return Stored(Extended(p) * w + b);
-}
+double NetInput(double p, double w, double b) { return Stored(Extended(p) * w + b); }
 
 double NetInput(double p1, double w1, double p2, double w2, double b)
 {
@@ -100,13 +97,9 @@ AxisRange VerticalRange(int kind, int limit)
     case LogisticSigmoid:
         return {-0.05, 1.05};
     }
-    throw std::invalid_argument("VerticalRange: no transfer function for index " +
-                                std::to_string(kind));
+    throw std::invalid_argument("VerticalRange: no transfer function for index " + std::to_string(kind));
 }
 
-bool IsTransferKind(int index)
-{
-    return index == Identity || index == HyperbolicTangent || index == LogisticSigmoid;
-}
+bool IsTransferKind(int index) { return index == Identity || index == HyperbolicTangent || index == LogisticSigmoid; }
 
-}  // namespace NeuronMath
+}  // namespace neuronlab

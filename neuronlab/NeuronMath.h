@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace NeuronMath {
+namespace neuronlab {
 
 enum class SliderScale { Tenths, Units };
 
@@ -51,4 +51,4 @@ AxisRange VerticalRange(int kind, int limit);
 // Whether a list index names a transfer function (0, 1 or 2).
 bool IsTransferKind(int index);
 
-}  // namespace NeuronMath
+}  // namespace neuronlab

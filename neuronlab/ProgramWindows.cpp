@@ -5,11 +5,11 @@
 #include "neuroni2.h"
 #include "neuroni3.h"
 
+namespace neuronlab {
+
 ProgramWindows::ProgramWindows()
-    : menu_(std::make_unique<TForm0>()),
-      singleInput_(std::make_unique<TForm1>()),
-      twoInputs_(std::make_unique<TForm2>()),
-      network_(std::make_unique<TForm3>())
+    : menu_(std::make_unique<TForm0>()), singleInput_(std::make_unique<TForm1>()),
+      twoInputs_(std::make_unique<TForm2>()), network_(std::make_unique<TForm3>())
 {
     Form0 = menu_.get();
     Form1 = singleInput_.get();
@@ -24,3 +24,5 @@ ProgramWindows::~ProgramWindows()
     Form2 = nullptr;
     Form3 = nullptr;
 }
+
+}  // namespace neuronlab

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace neuronlab {
+
 class TForm0;
 class TForm1;
 class TForm2;
@@ -24,3 +26,5 @@ private:
     std::unique_ptr<TForm2> twoInputs_;
     std::unique_ptr<TForm3> network_;
 };
+
+}  // namespace neuronlab

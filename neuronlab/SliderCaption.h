@@ -7,8 +7,11 @@
 
 #include <QString>
 
-inline QString SliderCaption(const tk::TrackBar& slider, NeuronMath::SliderScale scale)
+namespace neuronlab {
+
+inline QString SliderCaption(const tk::TrackBar& slider, SliderScale scale)
 {
-    return QString::fromStdString(
-        NeuronMath::SliderText(slider.Position(), scale, tk::DecimalSeparator().toLatin1()));
+    return QString::fromStdString(SliderText(slider.Position(), scale, tk::DecimalSeparator().toLatin1()));
 }
+
+}  // namespace neuronlab

@@ -4,6 +4,8 @@
 #include "neuroni2.h"
 #include "neuroni3.h"
 
+namespace neuronlab {
+
 TForm0* Form0 = nullptr;
 
 TForm0::TForm0()
@@ -30,24 +32,14 @@ TForm0::TForm0()
 }
 
 // Closing the main window ends the program, demonstration windows included.
-void TForm0::BitBtn4Click()
-{
-    Close();
-}
+void TForm0::BitBtn4Click() { Close(); }
 
 // The demonstration windows are not modal: each stays open beside the menu, and
 // a second click only brings it to the front.
-void TForm0::BitBtn1Click()
-{
-    Form1->Show();
-}
+void TForm0::BitBtn1Click() { Form1->Show(); }
 
-void TForm0::BitBtn2Click()
-{
-    Form2->Show();
-}
+void TForm0::BitBtn2Click() { Form2->Show(); }
 
-void TForm0::BitBtn3Click()
-{
-    Form3->Show();
-}
+void TForm0::BitBtn3Click() { Form3->Show(); }
+
+}  // namespace neuronlab

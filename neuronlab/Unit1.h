@@ -5,6 +5,8 @@
 #include "Controls.h"
 #include "Form.h"
 
+namespace neuronlab {
+
 class TForm0 : public tk::Form {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ public:
 };
 
 extern TForm0* Form0;
+
+}  // namespace neuronlab

@@ -3,6 +3,8 @@
 
 #include "Controls.h"
 
+namespace neuronlab {
+
 // A symbol or value label: bold.
 inline tk::Label* BoldLabel(QWidget* parent, int x, int y, const QString& caption)
 {
@@ -12,10 +14,11 @@ inline tk::Label* BoldLabel(QWidget* parent, int x, int y, const QString& captio
 }
 
 // A caption wrapped and centred in a box of its own.
-inline tk::Label* WrappedLabel(QWidget* parent, int x, int y, int width, int height,
-                               const QString& caption)
+inline tk::Label* WrappedLabel(QWidget* parent, int x, int y, int width, int height, const QString& caption)
 {
     auto* label = new tk::Label(parent, x, y, caption);
     label->SetWrapped(width, height, true);
     return label;
 }
+
+}  // namespace neuronlab

@@ -7,6 +7,6 @@
 int main(int argc, char** argv)
 {
     tk::Application application(argc, argv);
-    const ProgramWindows windows;
+    const neuronlab::ProgramWindows windows;
     return application.Run();
 }

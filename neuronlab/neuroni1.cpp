@@ -9,27 +9,23 @@
 #include "TransferChart.h"
 #include "WindowLabels.h"
 
+namespace neuronlab {
+
 TForm1* Form1 = nullptr;
 
 namespace {
 
 // The net input of one input reaches 5 * 1 + 5 at most: the curve is sampled
 // from -10 to 10 so that the marker always falls on it.
-constexpr int kCurveLimit = 10;
+constexpr int CurveLimit = 10;
 
-const QStringList kMemoLines = {
-    "Modificati marimea de intrare, ",
-    "valorile ponderilor si pragului. ",
-    "Alegeti functia de activare a ",
-    "neuronului. Veti observa, ",
-    "numeric si grafic, modificarea ",
-    "marimii nete de intrare in neuron ",
-    "(linia verde si valoarea n). ",
-    "",
-    "In functie de marimea neta si ",
-    "functia de activare folosite, ",
-    "marimea de iesire din neuron va ",
-    "avea diferite valori. ",
+const QStringList MemoLines = {
+    "Modificati marimea de intrare, ",  "valorile ponderilor si pragului. ",
+    "Alegeti functia de activare a ",   "neuronului. Veti observa, ",
+    "numeric si grafic, modificarea ",  "marimii nete de intrare in neuron ",
+    "(linia verde si valoarea n). ",    "",
+    "In functie de marimea neta si ",   "functia de activare folosite, ",
+    "marimea de iesire din neuron va ", "avea diferite valori. ",
 };
 
 }  // namespace
@@ -62,7 +58,7 @@ TForm1::TForm1()
 
 void TForm1::CreateControls()
 {
-    Memo1 = ExplanationMemo(this, 16, 8, 169, 177, kMemoLines, true);
+    Memo1 = ExplanationMemo(this, 16, 8, 169, 177, MemoLines, true);
 
     Chart1 = new tk::Chart(this, 192, 8, 433, 177);
     Chart1->SetTitle("Functia de transfer a neuronului");
@@ -77,7 +73,7 @@ void TForm1::CreateControls()
     // The diagram lies under the sliders and labels; it is created first so that
     // they sit above it.
     Image1 = new tk::Picture(this, 40, 200, 529, 129);
-    Image1->SetDrawing(NeuronDiagrams::SingleInputSize(), NeuronDiagrams::DrawSingleInput, false);
+    Image1->SetDrawing(SingleInputSize(), DrawSingleInput, false);
 
     TrackBar1 = new tk::TrackBar(this, 32, 190, 25, 129, Qt::Vertical);
     TrackBar1->SetRange(0, 50);
@@ -146,19 +142,19 @@ void TForm1::BindHandlers()
 
 void TForm1::TrackBar1Change()
 {
-    Label16->SetCaption(SliderCaption(*TrackBar1, NeuronMath::SliderScale::Tenths));
+    Label16->SetCaption(SliderCaption(*TrackBar1, SliderScale::Tenths));
     IntrareNeta();
 }
 
 void TForm1::TrackBar2Change()
 {
-    Label17->SetCaption(SliderCaption(*TrackBar2, NeuronMath::SliderScale::Tenths));
+    Label17->SetCaption(SliderCaption(*TrackBar2, SliderScale::Tenths));
     IntrareNeta();
 }
 
 void TForm1::TrackBar3Change()
 {
-    Label18->SetCaption(SliderCaption(*TrackBar3, NeuronMath::SliderScale::Units));
+    Label18->SetCaption(SliderCaption(*TrackBar3, SliderScale::Units));
     IntrareNeta();
 }
 
@@ -167,26 +163,21 @@ void TForm1::IntrareNeta()
     InputP = tk::ParseNumber(Label16->Caption());
     WeightW = tk::ParseNumber(Label17->Caption());
     ThresholdB = tk::ParseNumber(Label18->Caption());
-    NetInputN = NeuronMath::NetInput(InputP, WeightW, ThresholdB);
+    NetInputN = NetInput(InputP, WeightW, ThresholdB);
     Label19->SetCaption(tk::FixedText(NetInputN, 4, 2));
     ComboBox1Change();
 }
 
 void TForm1::ComboBox1Change()
 {
-    const auto output = RefillTransferChart(*Chart1, *Series1, Series2, ComboBox1->ItemIndex(),
-                                            kCurveLimit, NetInputN);
+    const auto output = RefillTransferChart(*Chart1, *Series1, Series2, ComboBox1->ItemIndex(), CurveLimit, NetInputN);
     // With no function chosen the output label keeps its last text.
     if (output)
         Label24->SetCaption(tk::FixedText(*output, 8, 4));
 }
 
-void TForm1::FormShow()
-{
-    ComboBox1->SetItemIndex(0);
-}
+void TForm1::FormShow() { ComboBox1->SetItemIndex(0); }
 
-void TForm1::BitBtn1Click()
-{
-    Close();
-}
+void TForm1::BitBtn1Click() { Close(); }
+
+}  // namespace neuronlab

@@ -13,6 +13,8 @@
 #include "Form.h"
 #include "Picture.h"
 
+namespace neuronlab {
+
 class TForm1 : public tk::Form {
     Q_OBJECT
 public:
@@ -81,3 +83,5 @@ private:
 };
 
 extern TForm1* Form1;
+
+}  // namespace neuronlab

@@ -9,15 +9,17 @@
 #include "TransferChart.h"
 #include "WindowLabels.h"
 
+namespace neuronlab {
+
 TForm2* Form2 = nullptr;
 
 namespace {
 
 // The net input of two inputs reaches 5 * 1 + 5 * 1 + 5 at most: the curve is
 // sampled from -15 to 15 so that the marker always falls on it.
-constexpr int kCurveLimit = 15;
+constexpr int CurveLimit = 15;
 
-const QStringList kMemoLines = {
+const QStringList MemoLines = {
     "Modificati marimea de intrare, ",
     "valorile ponderilor si pragului. ",
     "Alegeti functia de activare a ",
@@ -83,7 +85,7 @@ TForm2::TForm2()
 
 void TForm2::CreateControls()
 {
-    Memo1 = ExplanationMemo(this, 24, 8, 161, 169, kMemoLines, false);
+    Memo1 = ExplanationMemo(this, 24, 8, 161, 169, MemoLines, false);
 
     Chart1 = new tk::Chart(this, 192, 8, 441, 177);
     Chart1->SetTitle("Functia de transfer a neuronului");
@@ -96,7 +98,7 @@ void TForm2::CreateControls()
     // The diagram lies under the sliders and labels; it is created first so that
     // they sit above it.
     Image2 = new tk::Picture(this, 16, 224, 593, 249);
-    Image2->SetDrawing(NeuronDiagrams::TwoInputSize(), NeuronDiagrams::DrawTwoInput, false);
+    Image2->SetDrawing(TwoInputSize(), DrawTwoInput, false);
 
     TrackBar1 = InputSlider(this, 48, 200);
     TrackBar2 = InputSlider(this, 48, 336);
@@ -175,31 +177,31 @@ void TForm2::BindHandlers()
 
 void TForm2::TrackBar1Change()
 {
-    Label16->SetCaption(SliderCaption(*TrackBar1, NeuronMath::SliderScale::Tenths));
+    Label16->SetCaption(SliderCaption(*TrackBar1, SliderScale::Tenths));
     IntrareNeta();
 }
 
 void TForm2::TrackBar2Change()
 {
-    Label17->SetCaption(SliderCaption(*TrackBar2, NeuronMath::SliderScale::Tenths));
+    Label17->SetCaption(SliderCaption(*TrackBar2, SliderScale::Tenths));
     IntrareNeta();
 }
 
 void TForm2::TrackBar3Change()
 {
-    Label18->SetCaption(SliderCaption(*TrackBar3, NeuronMath::SliderScale::Tenths));
+    Label18->SetCaption(SliderCaption(*TrackBar3, SliderScale::Tenths));
     IntrareNeta();
 }
 
 void TForm2::TrackBar4Change()
 {
-    Label19->SetCaption(SliderCaption(*TrackBar4, NeuronMath::SliderScale::Tenths));
+    Label19->SetCaption(SliderCaption(*TrackBar4, SliderScale::Tenths));
     IntrareNeta();
 }
 
 void TForm2::TrackBar5Change()
 {
-    Label26->SetCaption(SliderCaption(*TrackBar5, NeuronMath::SliderScale::Units));
+    Label26->SetCaption(SliderCaption(*TrackBar5, SliderScale::Units));
     IntrareNeta();
 }
 
@@ -210,26 +212,21 @@ void TForm2::IntrareNeta()
     WeightW1 = tk::ParseNumber(Label18->Caption());
     WeightW2 = tk::ParseNumber(Label19->Caption());
     ThresholdB = tk::ParseNumber(Label26->Caption());
-    NetInputN = NeuronMath::NetInput(InputP1, WeightW1, InputP2, WeightW2, ThresholdB);
+    NetInputN = NetInput(InputP1, WeightW1, InputP2, WeightW2, ThresholdB);
     Label24->SetCaption(tk::FixedText(NetInputN, 4, 2));
     ComboBox1Change();
 }
 
 void TForm2::ComboBox1Change()
 {
-    const auto output = RefillTransferChart(*Chart1, *Series1, Series2, ComboBox1->ItemIndex(),
-                                            kCurveLimit, NetInputN);
+    const auto output = RefillTransferChart(*Chart1, *Series1, Series2, ComboBox1->ItemIndex(), CurveLimit, NetInputN);
     // With no function chosen the output label keeps its last text.
     if (output)
         Label28->SetCaption(tk::FixedText(*output, 8, 4));
 }
 
-void TForm2::FormShow()
-{
-    ComboBox1->SetItemIndex(0);
-}
+void TForm2::FormShow() { ComboBox1->SetItemIndex(0); }
 
-void TForm2::BitBtn1Click()
-{
-    Close();
-}
+void TForm2::BitBtn1Click() { Close(); }
+
+}  // namespace neuronlab

@@ -12,6 +12,8 @@
 #include "Form.h"
 #include "Picture.h"
 
+namespace neuronlab {
+
 class TForm2 : public tk::Form {
     Q_OBJECT
 public:
@@ -99,3 +101,5 @@ private:
 };
 
 extern TForm2* Form2;
+
+}  // namespace neuronlab

@@ -1,8 +1,8 @@
 #include "neuroni3.h"
 
-#include "LocaleNumbers.h"
 #include "ExplanationMemo.h"
 #include "FunctionList.h"
+#include "LocaleNumbers.h"
 #include "NetworkDiagram.h"
 #include "NeuronMath.h"
 #include "SliderCaption.h"
@@ -10,31 +10,28 @@
 
 #include <QFont>
 
+namespace neuronlab {
+
 TForm3* Form3 = nullptr;
 
 namespace {
 
-using NeuronMath::SliderScale;
-
 // Transfer charts of the hidden neurons and of the output neuron are sampled at
 // the integers -L .. L, L being the largest net input the sliders allow there.
-constexpr int kHiddenLimit = 10;
-constexpr int kOutputLimit = 25;
+constexpr int HiddenLimit = 10;
+constexpr int OutputLimit = 25;
 
-const QColor kTeal(0, 128, 128);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
+const QColor Teal(0, 128, 128);
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+const QColor Green(0, 128, 0);
 
-double LabelValue(const tk::Label* label)
-{
-    return tk::ParseNumber(label->Caption());
-}
+double LabelValue(const tk::Label* label) { return tk::ParseNumber(label->Caption()); }
 
 // Refills a chart and stores the neuron's output; with no function chosen
 // (after typing into the list) `output` keeps its last value.
-void RefillAndStore(tk::Chart* chart, tk::LineSeries* curve, tk::LineSeries* marker, int kind,
-                    int limit, double net, double& output)
+void RefillAndStore(tk::Chart* chart, tk::LineSeries* curve, tk::LineSeries* marker, int kind, int limit, double net,
+                    double& output)
 {
     if (const auto y = RefillTransferChart(*chart, *curve, marker, kind, limit, net))
         output = *y;
@@ -56,8 +53,7 @@ QStringList ExplanationLines()
     };
 }
 
-tk::Chart* TransferChart(QWidget* parent, int x, int y, int width, int height, double bottomMin,
-                         double bottomMax)
+tk::Chart* TransferChart(QWidget* parent, int x, int y, int width, int height, double bottomMin, double bottomMax)
 {
     auto* chart = new tk::Chart(parent, x, y, width, height);
     chart->BottomAxis().SetMinMax(bottomMin, bottomMax);
@@ -67,7 +63,7 @@ tk::Chart* TransferChart(QWidget* parent, int x, int y, int width, int height, d
 
 tk::Chart* HiddenChart(QWidget* parent, int x, int y)
 {
-    auto* chart = TransferChart(parent, x, y, 105, 81, -kHiddenLimit, kHiddenLimit);
+    auto* chart = TransferChart(parent, x, y, 105, 81, -HiddenLimit, HiddenLimit);
     chart->SetTitle({});
     chart->SetRightMarginPercent(5);
     return chart;
@@ -86,7 +82,7 @@ tk::Edit* HiddenOutputField(QWidget* parent, int x, int y)
 {
     auto* edit = new tk::Edit(parent, x, y, 33, 15);
     edit->SetBorderless(true);
-    edit->SetColors(kBlue, tk::ButtonFaceColor());
+    edit->SetColors(Blue, tk::ButtonFaceColor());
     QFont font = edit->font();
     font.setBold(true);
     edit->setFont(font);
@@ -122,8 +118,8 @@ TForm3::TForm3()
     SetColor(tk::ButtonFaceColor());
 
     CreateControls();
-    SetTabOrder({ComboBox1, ComboBox2, ComboBox3, TrackBar1, TrackBar2, TrackBar3, TrackBar4,
-                 TrackBar5, TrackBar6, TrackBar7, TrackBar8, Memo1, Edit1, Edit2, BitBtn1});
+    SetTabOrder({ComboBox1, ComboBox2, ComboBox3, TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, TrackBar6,
+                 TrackBar7, TrackBar8, Memo1, Edit1, Edit2, BitBtn1});
     SetDefaultButton(BitBtn1);
 
     // What a screen reader says for the controls that have no text of their own.
@@ -154,13 +150,13 @@ void TForm3::CreateControls()
     Memo1 = ExplanationMemo(this, 8, 8, 313, 113, ExplanationLines(), false);
 
     Chart1 = HiddenChart(this, 328, 67);
-    Series1 = Chart1->AddLineSeries(kRed);
+    Series1 = Chart1->AddLineSeries(Red);
     Chart2 = HiddenChart(this, 332, 407);
-    Series2 = Chart2->AddLineSeries(kRed);
-    Chart3 = TransferChart(this, 472, 8, 305, 145, -kOutputLimit, 25.5);
+    Series2 = Chart2->AddLineSeries(Red);
+    Chart3 = TransferChart(this, 472, 8, 305, 145, -OutputLimit, 25.5);
     Chart3->SetTitle("Functia de transfer a neuronului de pe ultimul strat");
-    Series3 = Chart3->AddLineSeries(kRed);
-    Series4 = Chart3->AddLineSeries(kGreen, 1);
+    Series3 = Chart3->AddLineSeries(Red);
+    Series4 = Chart3->AddLineSeries(Green, 1);
 
     // The diagram lies under the labels, which in turn lie under the controls
     // that take the focus (Label1 is covered by the input slider).
@@ -218,16 +214,16 @@ void TForm3::CreateLabels()
     Label21 = new tk::Label(this, 600, 367, "5");
 
     const QColor black(0, 0, 0);
-    Label22 = ValueLabel(this, 54, 267, kTeal);
+    Label22 = ValueLabel(this, 54, 267, Teal);
     Label23 = ValueLabel(this, 160, 256, black);
     Label24 = ValueLabel(this, 160, 280, black);
-    Label25 = ValueLabel(this, 272, 152, kTeal);
-    Label26 = ValueLabel(this, 272, 384, kTeal);
+    Label25 = ValueLabel(this, 272, 152, Teal);
+    Label26 = ValueLabel(this, 272, 384, Teal);
     Label27 = ValueLabel(this, 432, 248, black);
     Label28 = ValueLabel(this, 432, 288, black);
-    Label29 = ValueLabel(this, 568, 328, kTeal);
-    Label30 = ValueLabel(this, 720, 296, kTeal);
-    Label31 = ValueLabel(this, 642, 314, kBlue);
+    Label29 = ValueLabel(this, 568, 328, Teal);
+    Label30 = ValueLabel(this, 720, 296, Teal);
+    Label31 = ValueLabel(this, 642, 314, Blue);
 }
 
 void TForm3::BindHandlers()
@@ -303,7 +299,7 @@ void TForm3::IntrareNeta1()
     InputP = LabelValue(Label22);
     HiddenWeight1 = LabelValue(Label23);
     HiddenThreshold1 = LabelValue(Label25);
-    HiddenNet1 = NeuronMath::NetInput(InputP, HiddenWeight1, HiddenThreshold1);
+    HiddenNet1 = NetInput(InputP, HiddenWeight1, HiddenThreshold1);
     ComboBox1Change();
 }
 
@@ -312,7 +308,7 @@ void TForm3::IntrareNeta2()
     InputP = LabelValue(Label22);
     HiddenWeight2 = LabelValue(Label24);
     HiddenThreshold2 = LabelValue(Label26);
-    HiddenNet2 = NeuronMath::NetInput(InputP, HiddenWeight2, HiddenThreshold2);
+    HiddenNet2 = NetInput(InputP, HiddenWeight2, HiddenThreshold2);
     ComboBox2Change();
 }
 
@@ -323,8 +319,7 @@ void TForm3::IntrareNeta3()
     OutputWeight1 = LabelValue(Label27);
     OutputWeight2 = LabelValue(Label28);
     OutputThreshold = LabelValue(Label29);
-    OutputNet = NeuronMath::NetInput(HiddenOut1, OutputWeight1, HiddenOut2, OutputWeight2,
-                                     OutputThreshold);
+    OutputNet = NetInput(HiddenOut1, OutputWeight1, HiddenOut2, OutputWeight2, OutputThreshold);
     Label31->SetCaption(tk::FixedText(OutputNet, 6, 4));
     ComboBox3Change();
     if (OnOutputNeuronComputed)
@@ -335,22 +330,19 @@ void TForm3::IntrareNeta3()
 // text changes (Edit1Change, inside SetText), and not at all when it does not.
 void TForm3::ComboBox1Change()
 {
-    RefillAndStore(Chart1, Series1, nullptr, ComboBox1->ItemIndex(), kHiddenLimit, HiddenNet1,
-                        HiddenOut1);
+    RefillAndStore(Chart1, Series1, nullptr, ComboBox1->ItemIndex(), HiddenLimit, HiddenNet1, HiddenOut1);
     Edit1->SetText(tk::GeneralText(HiddenOut1));
 }
 
 void TForm3::ComboBox2Change()
 {
-    RefillAndStore(Chart2, Series2, nullptr, ComboBox2->ItemIndex(), kHiddenLimit, HiddenNet2,
-                        HiddenOut2);
+    RefillAndStore(Chart2, Series2, nullptr, ComboBox2->ItemIndex(), HiddenLimit, HiddenNet2, HiddenOut2);
     Edit2->SetText(tk::GeneralText(HiddenOut2));
 }
 
 void TForm3::ComboBox3Change()
 {
-    RefillAndStore(Chart3, Series3, Series4, ComboBox3->ItemIndex(), kOutputLimit, OutputNet,
-                        NetworkOut);
+    RefillAndStore(Chart3, Series3, Series4, ComboBox3->ItemIndex(), OutputLimit, OutputNet, NetworkOut);
     Label30->SetCaption(tk::FixedText(NetworkOut, 6, 4));
 }
 
@@ -362,17 +354,10 @@ void TForm3::FormShow()
     ComboBox3->SetItemIndex(0);
 }
 
-void TForm3::Edit1Change()
-{
-    IntrareNeta3();
-}
+void TForm3::Edit1Change() { IntrareNeta3(); }
 
-void TForm3::Edit2Change()
-{
-    IntrareNeta3();
-}
+void TForm3::Edit2Change() { IntrareNeta3(); }
 
-void TForm3::BitBtn1Click()
-{
-    Close();
-}
+void TForm3::BitBtn1Click() { Close(); }
+
+}  // namespace neuronlab

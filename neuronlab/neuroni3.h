@@ -14,6 +14,8 @@
 #include "Form.h"
 #include "Picture.h"
 
+namespace neuronlab {
+
 class TForm3 : public tk::Form {
     Q_OBJECT
 public:
@@ -117,3 +119,5 @@ private:
 };
 
 extern TForm3* Form3;
+
+}  // namespace neuronlab

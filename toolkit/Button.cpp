@@ -28,8 +28,8 @@ QIcon DrawnGlyph(Button::Glyph glyph)
 
 QIcon GlyphIcon(const QStyle* style, Button::Glyph glyph)
 {
-    const QIcon icon = style->standardIcon(glyph == Button::Glyph::Ok ? QStyle::SP_DialogOkButton
-                                                                      : QStyle::SP_DialogAbortButton);
+    const QIcon icon =
+        style->standardIcon(glyph == Button::Glyph::Ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogAbortButton);
     return icon.isNull() ? DrawnGlyph(glyph) : icon;
 }
 

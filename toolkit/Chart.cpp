@@ -19,8 +19,8 @@ namespace tk {
 namespace {
 
 // Room a label wants along an axis when the chart chooses the spacing.
-constexpr double kHorizontalLabelPixels = 50;
-constexpr double kVerticalLabelPixels = 18;
+constexpr double HorizontalLabelPixels = 50;
+constexpr double VerticalLabelPixels = 18;
 
 // The smallest of 1, 2 or 5 times a power of ten that is at least `rough`.
 double NiceStep(double rough)
@@ -161,22 +161,19 @@ static QString ScreenReaderDescription(const QString& title, const std::vector<i
 {
     QStringList series;
     for (std::size_t i = 0; i < pointCounts.size(); ++i)
-        series << QString("seria %1: %2 %3")
-                      .arg(i + 1)
-                      .arg(pointCounts[i])
-                      .arg(pointCounts[i] == 1 ? "punct" : "puncte");
+        series
+            << QString("seria %1: %2 %3").arg(i + 1).arg(pointCounts[i]).arg(pointCounts[i] == 1 ? "punct" : "puncte");
     const auto range = [](const ChartAxis& axis) {
         return QString("de la %1 la %2").arg(GeneralText(axis.Minimum()), GeneralText(axis.Maximum()));
     };
-    const QString contents = QString("%1; axa orizontala %2; axa verticala %3")
-                                 .arg(series.join(", "), range(bottom), range(left));
+    const QString contents =
+        QString("%1; axa orizontala %2; axa verticala %3").arg(series.join(", "), range(bottom), range(left));
     return title.isEmpty() ? contents : title + ": " + contents;
 }
 
 // ---- Chart ----
 
-Chart::Chart(QWidget* parent, int x, int y, int width, int height)
-    : QWidget(parent), impl_(std::make_unique<Impl>())
+Chart::Chart(QWidget* parent, int x, int y, int width, int height) : QWidget(parent), impl_(std::make_unique<Impl>())
 {
     Impl& d = *impl_;
     d.chart = new QChart;
@@ -354,7 +351,7 @@ void Chart::ShowAxis(const ChartAxis& axis, double plotPixels) const
         low = middle - 1;
         high = middle + 1;
     }
-    const double spacing = axis.orientation_ == Qt::Horizontal ? kHorizontalLabelPixels : kVerticalLabelPixels;
+    const double spacing = axis.orientation_ == Qt::Horizontal ? HorizontalLabelPixels : VerticalLabelPixels;
     double step = axis.labelIncrement_;
     // Labels too dense to read (or too many to draw) fall back to automatic spacing.
     if (!(step > 0) || (high - low) / step > plotPixels / 8)

@@ -13,7 +13,7 @@ using Points = std::vector<QPointF>;
 PointBlocks::Block Summarise(const Points& points, std::size_t begin)
 {
     PointBlocks::Block block{begin, begin, points[begin].y(), points[begin].y()};
-    for (std::size_t i = begin + 1; i < begin + PointBlocks::kSize; ++i) {
+    for (std::size_t i = begin + 1; i < begin + PointBlocks::RunLength; ++i) {
         const double y = points[i].y();
         if (y < block.low) {
             block.low = y;
@@ -57,16 +57,16 @@ Extremes FindExtremes(const Points& points, const std::vector<PointBlocks::Block
         considerHigh(points[i].y(), i);
     };
     std::size_t i = begin + 1;
-    const std::size_t firstWhole = (i + PointBlocks::kSize - 1) / PointBlocks::kSize;
-    const std::size_t endWhole = end / PointBlocks::kSize;
+    const std::size_t firstWhole = (i + PointBlocks::RunLength - 1) / PointBlocks::RunLength;
+    const std::size_t endWhole = end / PointBlocks::RunLength;
     if (firstWhole < endWhole) {
-        for (; i < firstWhole * PointBlocks::kSize; ++i)
+        for (; i < firstWhole * PointBlocks::RunLength; ++i)
             consider(i);
         for (std::size_t b = firstWhole; b < endWhole; ++b) {
             considerLow(blocks[b].low, blocks[b].lowest);
             considerHigh(blocks[b].high, blocks[b].highest);
         }
-        i = endWhole * PointBlocks::kSize;
+        i = endWhole * PointBlocks::RunLength;
     }
     for (; i < end; ++i)
         consider(i);
@@ -80,8 +80,8 @@ std::size_t EndBelow(const Points& points, std::size_t from, std::size_t end, do
 {
     const auto below = [limit](const QPointF& p) { return p.x() < limit; };
     const auto firstNotBelow = [&](std::size_t low, std::size_t high) {
-        return static_cast<std::size_t>(
-            std::partition_point(points.begin() + low, points.begin() + high, below) - points.begin());
+        return static_cast<std::size_t>(std::partition_point(points.begin() + low, points.begin() + high, below) -
+                                        points.begin());
     };
     if (from >= end || !below(points[from]))
         return from;
@@ -116,20 +116,19 @@ std::size_t EndBelow(const Points& points, std::size_t from, std::size_t end, do
 void PointBlocks::Appended(const Points& points)
 {
     const std::size_t count = points.size();
-    if (count % kSize == 0 && blocks_.size() + 1 == count / kSize)
-        blocks_.push_back(Summarise(points, count - kSize));
+    if (count % RunLength == 0 && blocks_.size() + 1 == count / RunLength)
+        blocks_.push_back(Summarise(points, count - RunLength));
 }
 
-void PointBlocks::InsertedAt(std::size_t index) { blocks_.resize(std::min(blocks_.size(), index / kSize)); }
+void PointBlocks::InsertedAt(std::size_t index) { blocks_.resize(std::min(blocks_.size(), index / RunLength)); }
 
 void PointBlocks::CatchUp(const Points& points)
 {
-    while (blocks_.size() < points.size() / kSize)
-        blocks_.push_back(Summarise(points, blocks_.size() * kSize));
+    while (blocks_.size() < points.size() / RunLength)
+        blocks_.push_back(Summarise(points, blocks_.size() * RunLength));
 }
 
-QList<QPointF> VisiblePoints(const Points& points, const PointBlocks& blocks, double xFrom, double xTo,
-                             int columns)
+QList<QPointF> VisiblePoints(const Points& points, const PointBlocks& blocks, double xFrom, double xTo, int columns)
 {
     columns = std::max(columns, 1);
     const auto few = [columns](std::size_t count) { return count < 4 * static_cast<std::size_t>(columns); };

@@ -8,13 +8,13 @@
 
 namespace tk::detail {
 
-// The lowest and highest point of every complete run of kSize points of a
+// The lowest and highest point of every complete run of RunLength points of a
 // series, so that reducing a column of many points reads only a few of them.
 // Kept up to date as points are appended; an insertion makes the runs from
 // there on stale until the next CatchUp.
 class PointBlocks {
 public:
-    static constexpr std::size_t kSize = 64;
+    static constexpr std::size_t RunLength = 64;
     struct Block {
         std::size_t lowest;   // index of the first lowest point of the run
         std::size_t highest;  // index of the first highest point of the run
@@ -42,7 +42,7 @@ private:
 // column, per column only its first, lowest, highest and last point, in their
 // order: the drawn line then covers the same pixels as the full one.
 // `blocks` must be caught up with `points`.
-QList<QPointF> VisiblePoints(const std::vector<QPointF>& points, const PointBlocks& blocks, double xFrom,
-                             double xTo, int columns);
+QList<QPointF> VisiblePoints(const std::vector<QPointF>& points, const PointBlocks& blocks, double xFrom, double xTo,
+                             int columns);
 
 }  // namespace tk::detail

@@ -122,8 +122,8 @@ public:
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(QWidget* parent, int x, int y, int width, int height, const QString& caption,
-               const QStringList& items, int columns = 1);
+    RadioGroup(QWidget* parent, int x, int y, int width, int height, const QString& caption, const QStringList& items,
+               int columns = 1);
     int ItemIndex() const;
     void SetItemIndex(int index);
     QRadioButton* Item(int index) const;
@@ -149,8 +149,7 @@ class Button : public QPushButton {
     Q_OBJECT
 public:
     enum class Glyph { None, Ok, Abort };
-    Button(QWidget* parent, int x, int y, int width, int height, const QString& caption,
-           Glyph glyph = Glyph::None);
+    Button(QWidget* parent, int x, int y, int width, int height, const QString& caption, Glyph glyph = Glyph::None);
     void SetBold(bool bold);
 
     Handler OnClick;

@@ -8,7 +8,7 @@ namespace tk {
 class DialogSink {
 public:
     virtual ~DialogSink() = default;
-    virtual void Warning(const QString& text) = 0;      // warning icon, one OK button, modal
+    virtual void Warning(const QString& text) = 0;  // warning icon, one OK button, modal
     virtual void Beep() = 0;
     virtual void ErrorReport(const QString& text) = 0;  // an error no handler caught
 };

@@ -15,8 +15,8 @@ namespace {
 
 // A fixed outer place is given with the frame; before the window system tells
 // the real frame, assume a sizeable frame of 4 pixels and a 19-pixel caption.
-constexpr int kAssumedFrameWidth = 8;
-constexpr int kAssumedFrameHeight = 27;
+constexpr int AssumedFrameWidth = 8;
+constexpr int AssumedFrameHeight = 27;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void Form::SetOuterGeometry(int x, int y, int width, int height)
 {
     centredOnFirstShow_ = false;
     move(x, y);
-    SetClientSize(width - kAssumedFrameWidth, height - kAssumedFrameHeight);
+    SetClientSize(width - AssumedFrameWidth, height - AssumedFrameHeight);
 }
 
 void Form::SetDefaultButton(Button* button)

@@ -33,11 +33,11 @@ public:
     void SetClientSize(int width, int height);
     void SetBorder(Border border);
     void SetBorderIcons(BorderIcons icons);
-    void SetColor(const QColor& color);          // background
-    void SetFormFont(const QFont& font);         // the font every control inherits
-    void SetCentredOnFirstShow(bool centred);    // default true
+    void SetColor(const QColor& color);                          // background
+    void SetFormFont(const QFont& font);                         // the font every control inherits
+    void SetCentredOnFirstShow(bool centred);                    // default true
     void SetOuterGeometry(int x, int y, int width, int height);  // fixed place, not centred
-    void SetDefaultButton(Button* button);       // Enter presses it (unless a button has focus)
+    void SetDefaultButton(Button* button);                       // Enter presses it (unless a button has focus)
     void SetTabOrder(std::initializer_list<QWidget*> order);
 
     // Showing a hidden form makes it visible and runs OnShow (centred the first

@@ -50,10 +50,7 @@ void Label::SetWrapped(int width, int height, bool centred)
     SetCentred(centred);
 }
 
-void Label::SetCentred(bool centred)
-{
-    setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-}
+void Label::SetCentred(bool centred) { setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop); }
 
 void Label::SetBox(int width, int height)
 {

@@ -22,24 +22,15 @@ QChar DecimalSeparator()
     return point.isEmpty() ? QChar('.') : point.front();
 }
 
-QString GeneralText(double value)
-{
-    return QString::fromStdString(GeneralNumberText(value, SeparatorChar()));
-}
+QString GeneralText(double value) { return QString::fromStdString(GeneralNumberText(value, SeparatorChar())); }
 
 QString FixedText(double value, int precision, int decimals)
 {
     return QString::fromStdString(FixedNumberText(value, precision, decimals, SeparatorChar()));
 }
 
-double ParseNumber(const QString& text)
-{
-    return ParseNumberText(text.toStdString(), SeparatorChar());
-}
+double ParseNumber(const QString& text) { return ParseNumberText(text.toStdString(), SeparatorChar()); }
 
-std::int32_t ParseWholeNumber(const QString& text)
-{
-    return ParseWholeNumberText(text.toStdString());
-}
+std::int32_t ParseWholeNumber(const QString& text) { return ParseWholeNumberText(text.toStdString()); }
 
 }  // namespace tk

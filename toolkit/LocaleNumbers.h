@@ -10,7 +10,7 @@ namespace tk {
 QChar DecimalSeparator();
 QString GeneralText(double value);
 QString FixedText(double value, int precision, int decimals);
-double ParseNumber(const QString& text);          // throws tk::ParseError
+double ParseNumber(const QString& text);             // throws tk::ParseError
 std::int32_t ParseWholeNumber(const QString& text);  // throws tk::ParseError
 
 }  // namespace tk

@@ -31,10 +31,10 @@ struct Decimal {
 // a value such as 1.005 (really 1.00499999999999989...) is never rounded twice.
 Decimal ExactDecimal(double value)
 {
-    constexpr int kMostSignificantDigits = 767;
-    char buffer[kMostSignificantDigits + 16];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::scientific, kMostSignificantDigits - 1);
+    constexpr int MostSignificantDigits = 767;
+    char buffer[MostSignificantDigits + 16];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, MostSignificantDigits - 1);
     const std::string_view text(buffer, written.ptr);
 
     Decimal result;
@@ -47,8 +47,7 @@ Decimal ExactDecimal(double value)
     for (; at < e; ++at)
         if (text[at] != '.')
             result.digits += text[at];
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
-                    result.exponent);
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), result.exponent);
 
     result.digits.erase(result.digits.find_last_not_of('0') + 1);
     return result;  // zero ends with no digits, as the leading digit was the only one
@@ -128,8 +127,8 @@ std::string NonFiniteText(double value)
 // in writing and in parsing alike, so texts still make the round trip.
 char UsableSeparator(char separator)
 {
-    constexpr std::string_view kUnusable("0123456789+-eE \t", 17);  // with '\0'
-    return kUnusable.find(separator) == std::string_view::npos ? separator : '.';
+    constexpr std::string_view Unusable("0123456789+-eE \t", 17);  // with '\0'
+    return Unusable.find(separator) == std::string_view::npos ? separator : '.';
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -157,8 +156,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t at)
 // The power of ten of the leading non-zero digit of a syntactically valid number,
 // used only to tell an overflow from an underflow. The exponent saturates far
 // outside the double range instead of overflowing an int.
-long long LeadingPower(std::string_view integerDigits, std::string_view fractionDigits,
-                       std::string_view exponentText)
+long long LeadingPower(std::string_view integerDigits, std::string_view fractionDigits, std::string_view exponentText)
 {
     long long exponent = 0;
     const bool negativeExponent = !exponentText.empty() && exponentText[0] == '-';

@@ -9,7 +9,7 @@
 namespace tk {
 namespace {
 
-const char* const kThumbLengthProperty = "tkThumbLength";
+const char* const ThumbLengthProperty = "tkThumbLength";
 
 // Gives each slider the thumb size it asks for: its length across the groove.
 class ThumbLengthStyle : public QProxyStyle {
@@ -17,12 +17,12 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (widget != nullptr && (metric == PM_SliderControlThickness || metric == PM_SliderThickness)) {
-            const QVariant length = widget->property(kThumbLengthProperty);
+            const QVariant length = widget->property(ThumbLengthProperty);
             if (length.isValid())
                 return length.toInt();
         }
         if (widget != nullptr && metric == PM_SliderLength) {
-            const QVariant length = widget->property(kThumbLengthProperty);
+            const QVariant length = widget->property(ThumbLengthProperty);
             if (length.isValid())
                 return std::max(6, length.toInt() / 2 + 1);
         }
@@ -81,7 +81,7 @@ void TrackBar::SetTicks(int every, TickSide side)
 
 void TrackBar::SetThumbLength(int pixels)
 {
-    setProperty(kThumbLengthProperty, pixels);
+    setProperty(ThumbLengthProperty, pixels);
     setStyle(SharedThumbLengthStyle());
 }
 

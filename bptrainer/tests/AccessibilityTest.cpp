@@ -9,17 +9,18 @@
 #include <QAccessible>
 #include <vector>
 
+using namespace bptrainer;
+
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object) {
-    return QAccessible::queryAccessibleInterface(object);
-}
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
 QString Value(QObject* object) { return Accessible(object)->text(QAccessible::Value); }
 QString Description(QObject* object) { return Accessible(object)->text(QAccessible::Description); }
 
 // Every node of the window's accessible tree, depth first.
-std::vector<QAccessibleInterface*> Tree(QWidget* window) {
+std::vector<QAccessibleInterface*> Tree(QWidget* window)
+{
     std::vector<QAccessibleInterface*> nodes{Accessible(window)};
     for (std::size_t i = 0; i < nodes.size(); ++i)
         for (int child = 0; child < nodes[i]->childCount(); ++child)
@@ -30,7 +31,8 @@ std::vector<QAccessibleInterface*> Tree(QWidget* window) {
 
 using TrainerScreenReader = TrainerWindowTest;
 
-TEST_F(TrainerScreenReader, EveryFocusableControlIsNamed) {
+TEST_F(TrainerScreenReader, EveryFocusableControlIsNamed)
+{
     int focusable = 0;
     for (QAccessibleInterface* node : Tree(form.get())) {
         if (!node->state().focusable || node->state().invisible || node->object() == form.get())
@@ -43,7 +45,8 @@ TEST_F(TrainerScreenReader, EveryFocusableControlIsNamed) {
     EXPECT_EQ(Name(form.get()), "Antrenarea unei retele neuronale de tip backpropagation");
 }
 
-TEST_F(TrainerScreenReader, OptionsAndButtonsTellTheirState) {
+TEST_F(TrainerScreenReader, OptionsAndButtonsTellTheirState)
+{
     QAccessibleInterface* xorItem = Accessible(form->RadioGroupFunctie->Item(2));
     EXPECT_EQ(xorItem->role(), QAccessible::RadioButton);
     EXPECT_EQ(xorItem->text(QAccessible::Name), "SAU exclusiv");
@@ -62,7 +65,8 @@ TEST_F(TrainerScreenReader, OptionsAndButtonsTellTheirState) {
     EXPECT_FALSE(Accessible(form->Button2)->state().disabled);
 }
 
-TEST_F(TrainerScreenReader, FieldsDiagramAndChartTellWhatTheyShow) {
+TEST_F(TrainerScreenReader, FieldsDiagramAndChartTellWhatTheyShow)
+{
     InitFixed(LogicXor, Batch);
     Train("0.5", "3");
 

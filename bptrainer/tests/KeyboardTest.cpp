@@ -8,48 +8,70 @@
 #include <QApplication>
 #include <vector>
 
+using namespace bptrainer;
+
 namespace {
 
 class TrainerKeyboard : public TrainerWindowTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         TrainerWindowTest::SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     // The control of the tab order that holds the focus (an option group for
     // its items), or the focused widget itself.
-    QWidget* FocusedControl() const {
+    QWidget* FocusedControl() const
+    {
         QWidget* focus = QApplication::focusWidget();
         for (QWidget* control : TabOrder())
             if (control == focus || control->isAncestorOf(focus))
                 return control;
         return focus;
     }
-    std::vector<QWidget*> TabOrder() const {
-        return {form->RadioGrupNeuroni, form->Edit6,   form->RadioGroupInvatare,
-                form->RadioGroupPrag,   form->Edit8,   form->Edit7,
-                form->Edit1,            form->Button1, form->Button2,
-                form->Edit2,            form->Edit5,   form->Edit3,
-                form->Edit4,            form->Edit9,   form->Edit10,
-                form->Edit11,           form->Edit12,  form->BitBtn1,
-                form->RadioGroupFunctie, form->RadioGroupEroare};
+    std::vector<QWidget*> TabOrder() const
+    {
+        return {form->RadioGrupNeuroni,
+                form->Edit6,
+                form->RadioGroupInvatare,
+                form->RadioGroupPrag,
+                form->Edit8,
+                form->Edit7,
+                form->Edit1,
+                form->Button1,
+                form->Button2,
+                form->Edit2,
+                form->Edit5,
+                form->Edit3,
+                form->Edit4,
+                form->Edit9,
+                form->Edit10,
+                form->Edit11,
+                form->Edit12,
+                form->BitBtn1,
+                form->RadioGroupFunctie,
+                form->RadioGroupEroare};
     }
-    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     // Presses Tab until the focus is in `control`; fails if it never gets there.
-    void TabTo(QWidget* control) {
+    void TabTo(QWidget* control)
+    {
         for (int presses = 0; presses < 60 && FocusedControl() != control; ++presses)
             Key(Qt::Key_Tab);
         ASSERT_EQ(FocusedControl(), control);
     }
-    void TypeText(const QString& text) {
+    void TypeText(const QString& text)
+    {
         Key(Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), text);
     }
     // The controls Tab visits in one round from the current one, each once.
-    std::vector<QWidget*> OneRound() {
+    std::vector<QWidget*> OneRound()
+    {
         std::vector<QWidget*> visited{FocusedControl()};
         for (int presses = 0; presses < 60; ++presses) {
             Key(Qt::Key_Tab);
@@ -63,7 +85,8 @@ protected:
     }
 };
 
-TEST_F(TrainerKeyboard, TabVisitsTheEnabledControlsInOrder) {
+TEST_F(TrainerKeyboard, TabVisitsTheEnabledControlsInOrder)
+{
     std::vector<QWidget*> expected;
     for (QWidget* control : TabOrder())
         if (control->isEnabled())
@@ -77,7 +100,8 @@ TEST_F(TrainerKeyboard, TabVisitsTheEnabledControlsInOrder) {
     EXPECT_EQ(OneRound(), TabOrder());
 }
 
-TEST_F(TrainerKeyboard, WholeSessionWithoutAMouse) {
+TEST_F(TrainerKeyboard, WholeSessionWithoutAMouse)
+{
     TabTo(form->RadioGroupFunctie);
     Key(Qt::Key_Space);  // "SI logic"
     Key(Qt::Key_Right);

@@ -8,6 +8,8 @@
 #include <QChartView>
 #include <string>
 
+using namespace bptrainer;
+
 namespace {
 
 struct LocaleCase {
@@ -16,10 +18,10 @@ struct LocaleCase {
     QChar separator;
 };
 
-class TrainerWindowLocale : public TrainerWindowTest,
-                            public ::testing::WithParamInterface<LocaleCase> {
+class TrainerWindowLocale : public TrainerWindowTest, public ::testing::WithParamInterface<LocaleCase> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         TrainerWindowTest::SetUp();
         // The window reads the locale as it builds its chart: build it anew.
         form.reset();
@@ -30,25 +32,27 @@ protected:
     }
 
     static QString Local(QString text) { return text.replace('.', GetParam().separator); }
-    static QStringList Local(const QStringList& texts) {
+    static QStringList Local(const QStringList& texts)
+    {
         QStringList local;
         for (const QString& text : texts)
             local << Local(text);
         return local;
     }
-    QStringList TargetTexts() const {
+    QStringList TargetTexts() const
+    {
         return {form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(), form->Edit4->Text()};
     }
     // The separator the other locale kind uses, which must be refused.
     static QChar Foreign() { return GetParam().separator == ',' ? '.' : ','; }
 };
 
-TEST_P(TrainerWindowLocale, RunTakesALocalRateAndWritesLocalNumbers) {
+TEST_P(TrainerWindowLocale, RunTakesALocalRateAndWritesLocalNumbers)
+{
     ChooseOptions(LogicXor, Batch, 0, 0);
     EXPECT_EQ(TargetTexts(), Local(QStringList({"0.0", "1.0", "1.0", "0.0"})));
     Press(form->Button1);
-    EXPECT_EQ(WeightCaptions(),
-              Local(QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"})));
+    EXPECT_EQ(WeightCaptions(), Local(QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"})));
     EXPECT_EQ(ThresholdCaptions(), Local(QStringList({"0.8281", "1.1534", "0.7531"})));
 
     Train(Local("0.5"), "3");
@@ -61,7 +65,8 @@ TEST_P(TrainerWindowLocale, RunTakesALocalRateAndWritesLocalNumbers) {
     EXPECT_EQ(view->chart()->locale().decimalPoint(), QString(GetParam().separator));
 }
 
-TEST_P(TrainerWindowLocale, RateWithTheOtherSeparatorIsRefused) {
+TEST_P(TrainerWindowLocale, RateWithTheOtherSeparatorIsRefused)
+{
     InitFixed();
     Train(QString("0%15").arg(Foreign()), "3");
     EXPECT_EQ(form->Edit8->Text(), "");
@@ -70,11 +75,11 @@ TEST_P(TrainerWindowLocale, RateWithTheOtherSeparatorIsRefused) {
     EXPECT_EQ(form->TotalCycles, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, TrainerWindowLocale,
-    ::testing::Values(LocaleCase{"Romanian", QLocale(QLocale::Romanian, QLocale::Romania), ','},
-                      LocaleCase{"C", QLocale::c(), '.'},
-                      LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), '.'}),
-    [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowLocale,
+                         ::testing::Values(LocaleCase{"Romanian", QLocale(QLocale::Romanian, QLocale::Romania), ','},
+                                           LocaleCase{"C", QLocale::c(), '.'},
+                                           LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
+                                                      '.'}),
+                         [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

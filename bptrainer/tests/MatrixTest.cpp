@@ -1,6 +1,6 @@
 #include "FloatingPointError.h"
-#include "uMat.h"
 #include "MatrixTestSupport.h"
+#include "uMat.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+using namespace bptrainer;
 
 namespace {
 
@@ -165,7 +167,7 @@ TEST(MatrixValuesTest, MatMulMultipliesRowsByColumns)
     const Matrix b = FromRows({{7, 8}, {9, 10}, {11, 12}});
     EXPECT_EQ(MatMul(a, b), FromRows({{58, 64}, {139, 154}}));
     EXPECT_EQ(MatMul(b, a), FromRows({{39, 54, 69}, {49, 68, 87}, {59, 82, 105}}));
-    EXPECT_EQ(MatMul(a, FromRows({{1}, {-1}, {2}})), FromRows({{5}, {11}}));        // by a column
+    EXPECT_EQ(MatMul(a, FromRows({{1}, {-1}, {2}})), FromRows({{5}, {11}}));                            // by a column
     EXPECT_EQ(MatMul(FromRows({{1}, {2}}), FromRows({{3, 4, 5}})), FromRows({{3, 4, 5}, {6, 8, 10}}));  // outer
     EXPECT_EQ(MatMul(MatOnes(2, 0), Matrix()), Matrix(2, 0));  // no terms: rows of length 0
 }
@@ -183,7 +185,7 @@ TEST(MatrixValuesTest, MatSumSqrOfVectors)
 {
     EXPECT_EQ(MatSumSqr(FromRows({{1, -2, 3, 0}})), 14);
     EXPECT_EQ(MatSumSqr(FromRows({{1}, {-2}, {3}, {0}})), 14);
-    EXPECT_EQ(MatSumSqr(MatOnes(2, 2)), 0);  // neither a row nor a column
+    EXPECT_EQ(MatSumSqr(MatOnes(2, 2)), 0);     // neither a row nor a column
     EXPECT_EQ(MatSumSqr(FromRows({{-3}})), 9);  // a 1 x 1 matrix counts its element once
     EXPECT_EQ(MatSumSqr(Matrix()), 0);
 }
@@ -267,13 +269,30 @@ INSTANTIATE_TEST_SUITE_P(
     Operations, MatrixFaultTest,
     testing::Values(FaultCase{"AddBeyondDouble", [] { MatAdd(FromRows({{1e308}}), FromRows({{1e308}})); }, Overflow},
                     FaultCase{"SubBeyondDouble", [] { MatSub(FromRows({{-1e308}}), FromRows({{1e308}})); }, Overflow},
-                    FaultCase{"ScaleBeyondDouble", [] { MatScale(FromRows({{1, 1e300}}), 1e10); }, Overflow},
-                    FaultCase{"MulElemBeyondDouble", [] { MatMulElem(FromRows({{1e200}}), FromRows({{1e200}})); }, Overflow},
-                    FaultCase{"MulRunningSum", [] { MatMul(FromRows({{1e308, 1e308}}), MatOnes(2, 1)); }, Overflow},
-                    FaultCase{"SumSqrRow", [] { MatSumSqr(FromRows({{1e200, 1}})); }, Overflow},
+                    FaultCase{"ScaleBeyondDouble",
+                              [] {
+                                  MatScale(FromRows({{1, 1e300}}), 1e10);
+                              },
+                              Overflow},
+                    FaultCase{"MulElemBeyondDouble", [] { MatMulElem(FromRows({{1e200}}), FromRows({{1e200}})); },
+                              Overflow},
+                    FaultCase{"MulRunningSum",
+                              [] {
+                                  MatMul(FromRows({{1e308, 1e308}}), MatOnes(2, 1));
+                              },
+                              Overflow},
+                    FaultCase{"SumSqrRow",
+                              [] {
+                                  MatSumSqr(FromRows({{1e200, 1}}));
+                              },
+                              Overflow},
                     FaultCase{"SumSqrOneByOne", [] { MatSumSqr(FromRows({{1e200}})); }, Overflow},
                     // e^12000 is beyond even the extended range, though the sigmoid would be 0.
-                    FaultCase{"LogSigExpBeyondExtended", [] { MatLogSig(FromRows({{0, -12000}})); }, Overflow},
+                    FaultCase{"LogSigExpBeyondExtended",
+                              [] {
+                                  MatLogSig(FromRows({{0, -12000}}));
+                              },
+                              Overflow},
                     FaultCase{"InfinityMinusInfinity", [] { MatSub(FromRows({{Inf}}), FromRows({{Inf}})); }, Invalid},
                     FaultCase{"InfinityTimesZero", [] { MatScale(FromRows({{Inf}}), 0); }, Invalid}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
@@ -295,7 +314,8 @@ TEST(MatrixFaultTest, UnderflowAndNonFiniteOperandsPassSilently)
 TEST(MatrixFaultTest, EveryKindHasItsMessage)
 {
     EXPECT_STREQ(FloatingPointError(FloatingPointError::Kind::Overflow).what(), "Floating point overflow.");
-    EXPECT_STREQ(FloatingPointError(FloatingPointError::Kind::DivisionByZero).what(), "Floating point division by zero.");
+    EXPECT_STREQ(FloatingPointError(FloatingPointError::Kind::DivisionByZero).what(),
+                 "Floating point division by zero.");
     EXPECT_STREQ(FloatingPointError(FloatingPointError::Kind::InvalidOperation).what(),
                  "Invalid floating point operation.");
 }

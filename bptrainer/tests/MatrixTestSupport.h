@@ -8,6 +8,8 @@
 #include <ostream>
 #include <vector>
 
+namespace bptrainer {
+
 inline Matrix FromRows(const std::vector<std::vector<double>>& rows)
 {
     Matrix m(static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows[0].size()));
@@ -27,3 +29,5 @@ inline void PrintTo(const Matrix& m, std::ostream* os)
     }
     *os << "}";
 }
+
+}  // namespace bptrainer

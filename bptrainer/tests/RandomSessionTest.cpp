@@ -41,22 +41,24 @@
 #include <memory>
 #include <optional>
 
+using namespace bptrainer;
+
 namespace {
 
 using tk::testing::RandomSource;
 using tk::testing::SessionLog;
 
-constexpr std::uint64_t kDefaultSeed = 1;
-constexpr long kDefaultActions = 2000;
+constexpr std::uint64_t DefaultSeed = 1;
+constexpr long DefaultActions = 2000;
 // Runs stay short: a longer cycle count is typed, and refused when it cannot
 // run, but never trained.
-constexpr int kMaxCycles = 50;
+constexpr int MaxCycles = 50;
 
 // The texts of the refusals, as the window words them.
-const QString kMissingValues =
+const QString MissingValues =
     "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si numarul de cicluri de "
     "antrenare.";
-const QString kNegativeCycles = "Numarul de cicluri de antrenare nu poate fi negativ.";
+const QString NegativeCycles = "Numarul de cicluri de antrenare nu poate fi negativ.";
 QString HiddenCountRefusal()
 {
     return QString("Numarul de neuroni ascunsi trebuie sa fie un numar intreg intre 1 si %1.").arg(MaxHiddenCount);
@@ -69,7 +71,7 @@ QString TotalTooLarge()
 }
 // The one error a run may end with: its learning rate drove a value beyond the
 // floating-point range.
-const QString kOverflow = "Floating point overflow.";
+const QString Overflow = "Floating point overflow.";
 
 std::optional<double> Number(const QString& text)
 {
@@ -125,9 +127,9 @@ public:
     {
         // A cycle count the next press would train for long is replaced first.
         if (const auto cycles = WholeNumber(form_->Edit7->Text());
-            cycles && *cycles > kMaxCycles &&
+            cycles && *cycles > MaxCycles &&
             std::int64_t{form_->TotalCycles} + *cycles <= std::numeric_limits<std::int32_t>::max())
-            return TypeInto("cycles typing", "Edit7", form_->Edit7, QString::number(random_.Between(0, kMaxCycles)));
+            return TypeInto("cycles typing", "Edit7", form_->Edit7, QString::number(random_.Between(0, MaxCycles)));
 
         switch (random_.Weighted({25, 5, 8, 10, 10, 4, 3, 10, 20, 4, 6, 4, 1, 1})) {
         case 0:
@@ -213,8 +215,8 @@ private:
     std::vector<tk::Edit*> AllFields() const
     {
         const TForm1& f = *form_;
-        return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7,
-                f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12};
+        return {f.Edit1, f.Edit2, f.Edit3, f.Edit4,  f.Edit5,  f.Edit6,
+                f.Edit7, f.Edit8, f.Edit9, f.Edit10, f.Edit11, f.Edit12};
     }
     std::vector<tk::Edit*> OutputFields() const { return {form_->Edit9, form_->Edit10, form_->Edit11, form_->Edit12}; }
     std::vector<tk::Edit*> TargetFields() const { return {form_->Edit2, form_->Edit5, form_->Edit3, form_->Edit4}; }
@@ -345,18 +347,16 @@ private:
         if (!f.WeightsReady)
             Problem("WeightsReady is not set after an initialisation");
         if (f.HiddenCount != p.hiddenCount)
-            Problem(QString("the initialisation built %1 hidden neurons, not %2")
-                        .arg(f.HiddenCount)
-                        .arg(p.hiddenCount));
+            Problem(
+                QString("the initialisation built %1 hidden neurons, not %2").arg(f.HiddenCount).arg(p.hiddenCount));
         if (Texts(OutputFields()) != QStringList(4, QString()))
             Problem("the outputs are not empty after an initialisation: " + Join(Texts(OutputFields())));
-        const QStringList weights = {f.Label7->Caption(), f.Label8->Caption(), f.Label10->Caption(),
+        const QStringList weights = {f.Label7->Caption(), f.Label8->Caption(),  f.Label10->Caption(),
                                      f.Label9->Caption(), f.Label12->Caption(), f.Label11->Caption()};
         for (const QString& weight : weights)
             if (f.HiddenCount == 2 ? !Number(weight) : !weight.isEmpty())
-                Problem(QString("weight label '%1' after initialising %2 hidden neurons")
-                            .arg(weight)
-                            .arg(f.HiddenCount));
+                Problem(
+                    QString("weight label '%1' after initialising %2 hidden neurons").arg(weight).arg(f.HiddenCount));
     }
 
     Press PredictRun()
@@ -369,9 +369,9 @@ private:
         const auto cycles = WholeNumber(p.cyclesText);
         p.refused = true;
         if (!rate || !cycles)
-            p.refusal = kMissingValues;
+            p.refusal = MissingValues;
         else if (*cycles < 0)
-            p.refusal = kNegativeCycles;
+            p.refusal = NegativeCycles;
         else if (std::int64_t{p.totalBefore} + *cycles > std::numeric_limits<std::int32_t>::max())
             p.refusal = TotalTooLarge();
         else
@@ -380,7 +380,7 @@ private:
             expectedWarnings_ << p.refusal;
         } else {
             p.cycles = *cycles;
-            allowedErrors_ << kOverflow;
+            allowedErrors_ << Overflow;
         }
         return p;
     }
@@ -437,7 +437,7 @@ private:
             for (int i = 0; i < 9; ++i) {
                 const bool shown = f.HiddenCount == 2;
                 const bool threshold = i >= 6;
-                const bool good = !shown ? (threshold || captions[i].isEmpty())
+                const bool good = !shown                     ? (threshold || captions[i].isEmpty())
                                   : threshold && !thresholds ? captions[i] == "0"
                                                              : Number(captions[i]).has_value();
                 if (!good) {
@@ -538,7 +538,7 @@ private:
                         .arg(now.train)
                         .arg(now.ready));
         if (!restarted_ && ((flagsBefore_.init && !now.init) || (flagsBefore_.train && !now.train) ||
-                           (flagsBefore_.ready && !now.ready)))
+                            (flagsBefore_.ready && !now.ready)))
             Problem("a latched flag was cleared");
         const bool neurons = f.RadioGrupNeuroni->ItemIndex() >= 0, thresholds = f.RadioGroupPrag->ItemIndex() >= 0;
         if (neurons && thresholds && !now.init)
@@ -562,7 +562,7 @@ private:
         if (f.Series1->Count() != points_)
             Problem(QString("the chart holds %1 points, not %2").arg(f.Series1->Count()).arg(points_));
         for (const QPointF& p : f.Series1->Points())
-            if (!std::isfinite(p.y()) || p.y() < 0 || p.x() < 1 || p.x() > total_ + kMaxCycles ||
+            if (!std::isfinite(p.y()) || p.y() < 0 || p.x() < 1 || p.x() > total_ + MaxCycles ||
                 p.x() != std::floor(p.x())) {
                 Problem(QString("a chart point lies at (%1, %2)").arg(p.x()).arg(p.y()));
                 break;
@@ -593,8 +593,8 @@ private:
             if (targets[i]->Text() != expected)
                 Problem(QString("desired value %1 reads '%2', not '%3'").arg(i + 1).arg(targets[i]->Text(), expected));
         }
-        for (const tk::Label* label : {f.Label7, f.Label8, f.Label10, f.Label9, f.Label12, f.Label11, f.Label4,
-                                       f.Label6, f.Label13})
+        for (const tk::Label* label :
+             {f.Label7, f.Label8, f.Label10, f.Label9, f.Label12, f.Label11, f.Label4, f.Label6, f.Label13})
             if (!label->Caption().isEmpty() && !Number(label->Caption()))
                 Problem(QString("a diagram label reads '%1'").arg(label->Caption()));
         if (f.HiddenCount < 0 || f.HiddenCount > MaxHiddenCount)
@@ -647,8 +647,8 @@ private:
         case 1:
             return QString::number(MaxHiddenCount);
         case 2:
-            return random_.Pick(std::vector<QString>{"0", "-1", "1001", "abc", "", " 3", "2.0", "3e0", "+2",
-                                                     "99999999999", "\u0663"});
+            return random_.Pick(
+                std::vector<QString>{"0", "-1", "1001", "abc", "", " 3", "2.0", "3e0", "+2", "99999999999", "\u0663"});
         default:
             return tk::testing::RandomTypedText(random_, tk::DecimalSeparator());
         }
@@ -676,7 +676,7 @@ private:
     {
         switch (random_.Weighted({70, 10, 10, 10})) {
         case 0:
-            return QString::number(random_.Between(0, kMaxCycles));
+            return QString::number(random_.Between(0, MaxCycles));
         case 1:
             return random_.Pick(std::vector<QString>{"-5", "-1", "", "abc", "1e1", "10.0", " 7", "2147483648"});
         case 2:
@@ -703,8 +703,7 @@ private:
     Action EditingKey(const QString& name)
     {
         const tk::testing::KeyStroke stroke = tk::testing::RandomEditingKey(random_);
-        return {"editing keys", QString("%1 key %2").arg(name, stroke.name),
-                [this, field = FieldNamed(name), stroke] {
+        return {"editing keys", QString("%1 key %2").arg(name, stroke.name), [this, field = FieldNamed(name), stroke] {
                     typed_.Start(field);
                     tk::testing::PressKey(field, stroke.key, stroke.modifiers);
                 }};
@@ -743,12 +742,15 @@ private:
 
     Action KeyToFocus()
     {
-        const std::vector<std::pair<int, const char*>> keys = {
-            {Qt::Key_Tab, "Tab"},      {Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}, {Qt::Key_Down, "Down"},
-            {Qt::Key_Escape, "Escape"}, {Qt::Key_3, "3"},         {Qt::Key_Backspace, "Backspace"}};
+        const std::vector<std::pair<int, const char*>> keys = {{Qt::Key_Tab, "Tab"},
+                                                               {Qt::Key_Space, "Space"},
+                                                               {Qt::Key_Return, "Return"},
+                                                               {Qt::Key_Down, "Down"},
+                                                               {Qt::Key_Escape, "Escape"},
+                                                               {Qt::Key_3, "3"},
+                                                               {Qt::Key_Backspace, "Backspace"}};
         const auto& key = random_.Pick(keys);
-        return {"keys to the focus", QString("key %1 to the focused control").arg(key.second),
-                [this, key = key.first] {
+        return {"keys to the focus", QString("key %1 to the focused control").arg(key.second), [this, key = key.first] {
                     QWidget* target = form_->focusWidget() != nullptr ? form_->focusWidget() : form_.get();
                     typed_.Start(target);
                     tk::testing::PressKey(target, key);
@@ -780,7 +782,7 @@ private:
 void RunSession(const QLocale& locale, std::uint64_t salt)
 {
     QLocale::setDefault(locale);
-    const auto settings = tk::testing::SessionSettingsFromEnvironment(kDefaultSeed, kDefaultActions);
+    const auto settings = tk::testing::SessionSettingsFromEnvironment(DefaultSeed, DefaultActions);
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     SessionLog log(settings, QCoreApplication::applicationFilePath().toStdString(),
                    std::string(test->test_suite_name()) + "." + test->name());
@@ -807,22 +809,15 @@ void RunSession(const QLocale& locale, std::uint64_t salt)
             }
         }
         const double seconds = clock.elapsed() / 1000.0;
-        std::cout << "  " << done << " actions in " << seconds << " s ("
-                  << (seconds > 0 ? done / seconds : 0) << " actions/s): " << session.Summary().toStdString()
-                  << std::endl;
+        std::cout << "  " << done << " actions in " << seconds << " s (" << (seconds > 0 ? done / seconds : 0)
+                  << " actions/s): " << session.Summary().toStdString() << std::endl;
     }
     Form1 = nullptr;
     QLocale::setDefault(QLocale::system());
 }
 
-TEST(BptrainerRandomSession, PointSeparator)
-{
-    RunSession(QLocale(QLocale::English, QLocale::UnitedStates), 0);
-}
+TEST(BptrainerRandomSession, PointSeparator) { RunSession(QLocale(QLocale::English, QLocale::UnitedStates), 0); }
 
-TEST(BptrainerRandomSession, CommaSeparator)
-{
-    RunSession(QLocale(QLocale::Romanian, QLocale::Romania), 1);
-}
+TEST(BptrainerRandomSession, CommaSeparator) { RunSession(QLocale(QLocale::Romanian, QLocale::Romania), 1); }
 
 }  // namespace

@@ -8,15 +8,17 @@
 #include <cstdint>
 #include <limits>
 
+using namespace bptrainer;
+
 namespace {
 
 const QString HiddenCountWarning =
-    QString("Numarul de neuroni ascunsi trebuie sa fie un numar intreg intre 1 si %1.")
-        .arg(MaxHiddenCount);
+    QString("Numarul de neuroni ascunsi trebuie sa fie un numar intreg intre 1 si %1.").arg(MaxHiddenCount);
 
 // After training uphill every error drawn lies above 2.05, so the automatic axis
 // holds a range wholly above the bounds the initialisation sets.
-TEST_F(TrainerWindowTest, InitialisationCompletesAfterAnUphillRun) {
+TEST_F(TrainerWindowTest, InitialisationCompletesAfterAnUphillRun)
+{
     InitFixed(LogicAnd, Batch);
     Train("-20", "200");
     Train("-20", "20");
@@ -30,8 +32,7 @@ TEST_F(TrainerWindowTest, InitialisationCompletesAfterAnUphillRun) {
     EXPECT_EQ(form->Series1->Count(), 0);
     EXPECT_EQ(form->TotalCycles, 0);
     EXPECT_EQ(OutputTexts(), QStringList(4, ""));
-    EXPECT_EQ(WeightCaptions(),
-              QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
+    EXPECT_EQ(WeightCaptions(), QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0.8281", "1.1534", "0.7531"}));
 
     // And the chart follows the next run's errors again.
@@ -43,7 +44,8 @@ TEST_F(TrainerWindowTest, InitialisationCompletesAfterAnUphillRun) {
 // "Initializare ponderi" with the random option and a count that is not a whole
 // number in range: a warning, the field emptied when it holds no whole number,
 // and the chart, the total, the results and the network as they were.
-TEST_F(TrainerWindowTest, InitialisationWithABadCountChangesNothing) {
+TEST_F(TrainerWindowTest, InitialisationWithABadCountChangesNothing)
+{
     ChooseOptions(LogicXor, Batch, 0, 0);
     Type(form->Edit6, "2");
     Choose(form->RadioGrupNeuroni, 1);
@@ -59,8 +61,7 @@ TEST_F(TrainerWindowTest, InitialisationWithABadCountChangesNothing) {
         QString kept;
     };
     const QString tooMany = QString::number(MaxHiddenCount + 1);
-    for (const Case& c : {Case{"abc", ""}, Case{"", ""}, Case{"0", "0"}, Case{"-3", "-3"},
-                          Case{tooMany, tooMany}}) {
+    for (const Case& c : {Case{"abc", ""}, Case{"", ""}, Case{"0", "0"}, Case{"-3", "-3"}, Case{tooMany, tooMany}}) {
         SCOPED_TRACE(c.typed.toStdString());
         Type(form->Edit6, c.typed);
         dialogs.Reset();
@@ -81,14 +82,14 @@ TEST_F(TrainerWindowTest, InitialisationWithABadCountChangesNothing) {
 
 // Choosing the random option with a whole count out of range is refused aloud;
 // the choice is withdrawn as for an empty count, and no flag or network changes.
-TEST_F(TrainerWindowTest, RandomOptionRefusesCountsOutOfRange) {
+TEST_F(TrainerWindowTest, RandomOptionRefusesCountsOutOfRange)
+{
     struct Case {
         QString count;
         bool accepted;
     };
-    for (const Case& c : {Case{"0", false}, Case{"-1", false},
-                          Case{QString::number(MaxHiddenCount + 1), false}, Case{"1", true},
-                          Case{QString::number(MaxHiddenCount), true}}) {
+    for (const Case& c : {Case{"0", false}, Case{"-1", false}, Case{QString::number(MaxHiddenCount + 1), false},
+                          Case{"1", true}, Case{QString::number(MaxHiddenCount), true}}) {
         SCOPED_TRACE(c.count.toStdString());
         form = std::make_unique<TForm1>();
         form->Show();
@@ -108,7 +109,8 @@ TEST_F(TrainerWindowTest, RandomOptionRefusesCountsOutOfRange) {
 
 // Cycle counts a run cannot honour are refused before the run: the network, the
 // outputs and the total stay as they were.
-TEST_F(TrainerWindowTest, RefusesNegativeCyclesAndTotalsPastTheCounter) {
+TEST_F(TrainerWindowTest, RefusesNegativeCyclesAndTotalsPastTheCounter)
+{
     InitFixed(LogicXor, PatternByPattern);
     Choose(form->RadioGroupEroare, 1);
     Train("0.5", "3");
@@ -117,8 +119,7 @@ TEST_F(TrainerWindowTest, RefusesNegativeCyclesAndTotalsPastTheCounter) {
 
     Train("0.5", "-5");
     EXPECT_EQ(dialogs.beeps, 1);
-    EXPECT_EQ(dialogs.warnings,
-              QStringList{"Numarul de cicluri de antrenare nu poate fi negativ."});
+    EXPECT_EQ(dialogs.warnings, QStringList{"Numarul de cicluri de antrenare nu poate fi negativ."});
     EXPECT_EQ(form->Edit7->Text(), "-5");
     EXPECT_EQ(form->TotalCycles, 3);
     EXPECT_EQ(form->Edit1->Text(), "3");
@@ -131,8 +132,7 @@ TEST_F(TrainerWindowTest, RefusesNegativeCyclesAndTotalsPastTheCounter) {
     dialogs.Reset();
     Train("0.5", "6");
     ASSERT_EQ(dialogs.warnings.size(), 1);
-    EXPECT_TRUE(dialogs.warnings[0].startsWith(
-        "Numarul total de cicluri efectuate nu poate depasi 2147483647."));
+    EXPECT_TRUE(dialogs.warnings[0].startsWith("Numarul total de cicluri efectuate nu poate depasi 2147483647."));
     EXPECT_EQ(form->TotalCycles, top - 5);
     EXPECT_EQ(form->Series1->Count(), 3);
     EXPECT_EQ(form->W2(0, 1), w2(0, 1));
@@ -146,7 +146,8 @@ TEST_F(TrainerWindowTest, RefusesNegativeCyclesAndTotalsPastTheCounter) {
 
 // A diverging rate overflows mid-run: the standard error report, the wait cursor
 // gone, and the fields still showing the last completed run.
-TEST_F(TrainerWindowTest, OverflowingRateIsReportedAndLeavesTheLastResults) {
+TEST_F(TrainerWindowTest, OverflowingRateIsReportedAndLeavesTheLastResults)
+{
     InitFixed(LogicXor, PatternByPattern);
     Choose(form->RadioGroupEroare, 1);
     Train("0.5", "2");

@@ -7,21 +7,23 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+using namespace bptrainer;
+
 namespace {
 
 const QStringList Empty4{"", "", "", ""};
 
-TEST_F(TrainerWindowTest, StartsWithBothButtonsDisabledAndOnlyTheDisplayOptionChosen) {
+TEST_F(TrainerWindowTest, StartsWithBothButtonsDisabledAndOnlyTheDisplayOptionChosen)
+{
     EXPECT_EQ(form->Caption(), "Antrenarea unei retele neuronale de tip backpropagation");
     EXPECT_FALSE(form->Button1->isEnabled());
     EXPECT_FALSE(form->Button2->isEnabled());
     EXPECT_EQ(form->RadioGroupEroare->ItemIndex(), 0);
-    for (tk::RadioGroup* group : {form->RadioGrupNeuroni, form->RadioGroupInvatare,
-                                  form->RadioGroupPrag, form->RadioGroupFunctie})
+    for (tk::RadioGroup* group :
+         {form->RadioGrupNeuroni, form->RadioGroupInvatare, form->RadioGroupPrag, form->RadioGroupFunctie})
         EXPECT_EQ(group->ItemIndex(), -1);
-    for (tk::Edit* edit : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
-                           form->Edit6, form->Edit7, form->Edit8, form->Edit9, form->Edit10,
-                           form->Edit11, form->Edit12})
+    for (tk::Edit* edit : {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6, form->Edit7,
+                           form->Edit8, form->Edit9, form->Edit10, form->Edit11, form->Edit12})
         EXPECT_TRUE(edit->Text().isEmpty());
     EXPECT_EQ(WeightCaptions(), QStringList(6, ""));
     EXPECT_EQ(ThresholdCaptions(), QStringList(3, ""));
@@ -33,7 +35,8 @@ TEST_F(TrainerWindowTest, StartsWithBothButtonsDisabledAndOnlyTheDisplayOptionCh
 // The count field covers the blanks that open the random option's text: it sits
 // above the item, right of the item's round indicator, and the words start
 // right of the field.
-TEST_F(TrainerWindowTest, CountFieldLiesOverTheBlanksOfTheRandomOption) {
+TEST_F(TrainerWindowTest, CountFieldLiesOverTheBlanksOfTheRandomOption)
+{
     QRadioButton* item = form->RadioGrupNeuroni->Item(1);
     const QRect field = form->Edit6->geometry();
     EXPECT_EQ(form->childAt(field.center()), form->Edit6);
@@ -57,14 +60,15 @@ TEST_F(TrainerWindowTest, CountFieldLiesOverTheBlanksOfTheRandomOption) {
 // and one initialisation, and comes on at that press.
 struct ChoiceOrder {
     const char* name;
-    std::vector<tk::RadioGroup* TForm1::*> groups;
+    std::vector<tk::RadioGroup * TForm1::*> groups;
 };
 
 void PrintTo(const ChoiceOrder& order, std::ostream* out) { *out << order.name; }
 
 class ButtonRules : public TrainerWindowTest, public ::testing::WithParamInterface<ChoiceOrder> {};
 
-TEST_P(ButtonRules, InitNeedsNeuronsAndThresholdsThenTrainNeedsOneInitialisation) {
+TEST_P(ButtonRules, InitNeedsNeuronsAndThresholdsThenTrainNeedsOneInitialisation)
+{
     const auto& groups = GetParam().groups;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         Choose(form.get()->*groups[i], 0);
@@ -78,23 +82,22 @@ TEST_P(ButtonRules, InitNeedsNeuronsAndThresholdsThenTrainNeedsOneInitialisation
     EXPECT_TRUE(form->WeightsReady);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AnyOrder, ButtonRules,
-    ::testing::Values(
-        ChoiceOrder{"ThresholdsFirst",
-                    {&TForm1::RadioGroupPrag, &TForm1::RadioGrupNeuroni, &TForm1::RadioGroupFunctie,
-                     &TForm1::RadioGroupInvatare}},
-        ChoiceOrder{"NeuronsFirst",
-                    {&TForm1::RadioGrupNeuroni, &TForm1::RadioGroupPrag,
-                     &TForm1::RadioGroupInvatare, &TForm1::RadioGroupFunctie}},
-        ChoiceOrder{"FunctionAndLearningFirst",
-                    {&TForm1::RadioGroupFunctie, &TForm1::RadioGroupInvatare,
-                     &TForm1::RadioGroupPrag, &TForm1::RadioGrupNeuroni}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AnyOrder, ButtonRules,
+                         ::testing::Values(ChoiceOrder{"ThresholdsFirst",
+                                                       {&TForm1::RadioGroupPrag, &TForm1::RadioGrupNeuroni,
+                                                        &TForm1::RadioGroupFunctie, &TForm1::RadioGroupInvatare}},
+                                           ChoiceOrder{"NeuronsFirst",
+                                                       {&TForm1::RadioGrupNeuroni, &TForm1::RadioGroupPrag,
+                                                        &TForm1::RadioGroupInvatare, &TForm1::RadioGroupFunctie}},
+                                           ChoiceOrder{"FunctionAndLearningFirst",
+                                                       {&TForm1::RadioGroupFunctie, &TForm1::RadioGroupInvatare,
+                                                        &TForm1::RadioGroupPrag, &TForm1::RadioGrupNeuroni}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Once on, neither button goes off again, even when the hidden-neuron group
 // loses its choice.
-TEST_F(TrainerWindowTest, ButtonsStayEnabledWhenTheNeuronChoiceIsWithdrawn) {
+TEST_F(TrainerWindowTest, ButtonsStayEnabledWhenTheNeuronChoiceIsWithdrawn)
+{
     InitFixed();
     Choose(form->RadioGrupNeuroni, 1);  // random option with no count
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), -1);
@@ -104,40 +107,40 @@ TEST_F(TrainerWindowTest, ButtonsStayEnabledWhenTheNeuronChoiceIsWithdrawn) {
     EXPECT_EQ(dialogs.beeps, 0);
 }
 
-TEST_F(TrainerWindowTest, FixedNetworkShowsItsNineValuesWithThresholds) {
+TEST_F(TrainerWindowTest, FixedNetworkShowsItsNineValuesWithThresholds)
+{
     InitFixed();
-    EXPECT_EQ(WeightCaptions(),
-              QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
+    EXPECT_EQ(WeightCaptions(), QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0.8281", "1.1534", "0.7531"}));
     EXPECT_EQ(form->TotalCycles, 0);
 }
 
-TEST_F(TrainerWindowTest, FixedNetworkWithoutThresholdsShowsZeroThresholds) {
+TEST_F(TrainerWindowTest, FixedNetworkWithoutThresholdsShowsZeroThresholds)
+{
     ChooseOptions(LogicXor, Batch, 1, 0);
     Press(form->Button1);
-    EXPECT_EQ(WeightCaptions(),
-              QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
+    EXPECT_EQ(WeightCaptions(), QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0", "0", "0"}));
 }
 
-TEST_F(TrainerWindowTest, FunctionChoiceShowsTheDesiredValuesAndTouchesNothingElse) {
+TEST_F(TrainerWindowTest, FunctionChoiceShowsTheDesiredValuesAndTouchesNothingElse)
+{
     InitFixed(LogicXor);
     Train("0.5", "3");
     const Matrix w1 = form->W1;
-    EXPECT_EQ((QStringList{form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(),
-                           form->Edit4->Text()}),
+    EXPECT_EQ((QStringList{form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(), form->Edit4->Text()}),
               QStringList({"0.0", "1.0", "1.0", "0.0"}));
 
     Choose(form->RadioGroupFunctie, LogicOr);
-    EXPECT_EQ((QStringList{form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(),
-                           form->Edit4->Text()}),
+    EXPECT_EQ((QStringList{form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(), form->Edit4->Text()}),
               QStringList({"0.0", "1.0", "1.0", "1.0"}));
     EXPECT_EQ(form->W1(0, 0), w1(0, 0));
     EXPECT_EQ(form->TotalCycles, 3);
     EXPECT_EQ(form->Series1->Count(), 3);
 }
 
-TEST_F(TrainerWindowTest, XorBatchRunShowsTheOutputsOfItsLastCycle) {
+TEST_F(TrainerWindowTest, XorBatchRunShowsTheOutputsOfItsLastCycle)
+{
     InitFixed(LogicXor, Batch);
     Train("0.5", "3");
     EXPECT_EQ(OutputTexts(), QStringList({"0.5278", "0.5251", "0.5068", "0.5051"}));
@@ -150,7 +153,8 @@ TEST_F(TrainerWindowTest, XorBatchRunShowsTheOutputsOfItsLastCycle) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the wait cursor is gone
 }
 
-TEST_F(TrainerWindowTest, RunUsesTheUsersDecimalSeparator) {
+TEST_F(TrainerWindowTest, RunUsesTheUsersDecimalSeparator)
+{
     QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
     InitFixed(LogicXor, Batch);
     Train("0,5", "3");
@@ -158,19 +162,19 @@ TEST_F(TrainerWindowTest, RunUsesTheUsersDecimalSeparator) {
     EXPECT_EQ(form->Label7->Caption().left(2), "0,");
 }
 
-TEST_F(TrainerWindowTest, MissingRateOrCyclesBeepsAndWarnsWithoutARun) {
+TEST_F(TrainerWindowTest, MissingRateOrCyclesBeepsAndWarnsWithoutARun)
+{
     InitFixed();
     Train("0.5", "2");
     ASSERT_EQ(form->Edit1->Text(), "2");
-    const QString warning =
-        "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si "
-        "numarul de cicluri de antrenare.";
+    const QString warning = "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si "
+                            "numarul de cicluri de antrenare.";
     struct Case {
         const char* rate;
         const char* cycles;
     };
-    for (const Case& c : {Case{"", "5"}, Case{"0.5", ""}, Case{"0.5", "abc"}, Case{"x", "5"},
-                          Case{"nan", "5"}, Case{"inf", "5"}, Case{"0.5", "2.5"}}) {
+    for (const Case& c : {Case{"", "5"}, Case{"0.5", ""}, Case{"0.5", "abc"}, Case{"x", "5"}, Case{"nan", "5"},
+                          Case{"inf", "5"}, Case{"0.5", "2.5"}}) {
         SCOPED_TRACE(std::string(c.rate) + " / " + c.cycles);
         dialogs.Reset();
         Train(c.rate, c.cycles);
@@ -189,7 +193,8 @@ TEST_F(TrainerWindowTest, MissingRateOrCyclesBeepsAndWarnsWithoutARun) {
     }
 }
 
-TEST_F(TrainerWindowTest, DisplayOptionDecidesWhetherRunsAddUpOnTheChart) {
+TEST_F(TrainerWindowTest, DisplayOptionDecidesWhetherRunsAddUpOnTheChart)
+{
     struct Case {
         int option;
         std::vector<double> xs;
@@ -214,7 +219,8 @@ TEST_F(TrainerWindowTest, DisplayOptionDecidesWhetherRunsAddUpOnTheChart) {
 
 // "Initializare ponderi" clears the chart and the total; choosing a network with
 // the option group does not, so the numbering goes on.
-TEST_F(TrainerWindowTest, InitialisationRestartsTheCountButANewChoiceDoesNot) {
+TEST_F(TrainerWindowTest, InitialisationRestartsTheCountButANewChoiceDoesNot)
+{
     Choose(form->RadioGroupEroare, 1);
     InitFixed();
     Train("0.5", "4");
@@ -234,7 +240,8 @@ TEST_F(TrainerWindowTest, InitialisationRestartsTheCountButANewChoiceDoesNot) {
     EXPECT_EQ(form->Chart1->LeftAxis().Maximum(), 2.05);
 }
 
-TEST_F(TrainerWindowTest, RandomOptionNeedsAWholeCount) {
+TEST_F(TrainerWindowTest, RandomOptionNeedsAWholeCount)
+{
     ChooseOptions(LogicXor, Batch, 0, 0);
     ASSERT_EQ(form->HiddenCount, 2);
 
@@ -256,7 +263,8 @@ TEST_F(TrainerWindowTest, RandomOptionNeedsAWholeCount) {
     EXPECT_DOUBLE_EQ(form->W1(0, 0), -0.9999999995343387);  // the generator's first draw
 }
 
-TEST_F(TrainerWindowTest, ThreeHiddenNeuronsShowNoValuesOnTheDiagram) {
+TEST_F(TrainerWindowTest, ThreeHiddenNeuronsShowNoValuesOnTheDiagram)
+{
     ChooseOptions(LogicXor, PatternByPattern, 0, 0);
     Type(form->Edit6, "3");
     Choose(form->RadioGrupNeuroni, 1);
@@ -272,7 +280,8 @@ TEST_F(TrainerWindowTest, ThreeHiddenNeuronsShowNoValuesOnTheDiagram) {
 
 // A three-neuron network chosen only with the option group after a two-neuron
 // one was shown: the run empties the weights, the thresholds keep their texts.
-TEST_F(TrainerWindowTest, ThresholdLabelsKeepTheirTextsUntilTheNextInitialisation) {
+TEST_F(TrainerWindowTest, ThresholdLabelsKeepTheirTextsUntilTheNextInitialisation)
+{
     InitFixed();
     Type(form->Edit6, "3");
     Choose(form->RadioGrupNeuroni, 1);
@@ -281,7 +290,8 @@ TEST_F(TrainerWindowTest, ThresholdLabelsKeepTheirTextsUntilTheNextInitialisatio
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0.8281", "1.1534", "0.7531"}));
 }
 
-TEST_F(TrainerWindowTest, SecondInitialisationWithTheRandomOptionDrawsANewNetwork) {
+TEST_F(TrainerWindowTest, SecondInitialisationWithTheRandomOptionDrawsANewNetwork)
+{
     ChooseOptions(LogicXor, Batch, 0, 0);
     Type(form->Edit6, "2");
     Choose(form->RadioGrupNeuroni, 1);
@@ -292,7 +302,8 @@ TEST_F(TrainerWindowTest, SecondInitialisationWithTheRandomOptionDrawsANewNetwor
     EXPECT_EQ(form->HiddenCount, 2);
 }
 
-TEST_F(TrainerWindowTest, ExitClosesTheWindow) {
+TEST_F(TrainerWindowTest, ExitClosesTheWindow)
+{
     Press(form->BitBtn1);
     EXPECT_FALSE(form->isVisible());
 }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace bptrainer;
+
 namespace {
 
 // A fresh state right after program start: generator at its starting point.

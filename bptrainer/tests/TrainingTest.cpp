@@ -1,5 +1,5 @@
-#include "FloatingPointError.h"
 #include "Training.h"
+#include "FloatingPointError.h"
 
 #include "MatrixTestSupport.h"
 
@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace bptrainer;
 
 namespace {
 
@@ -65,7 +67,8 @@ struct ExampleCase {
     double errors[3];
     friend void PrintTo(const ExampleCase& c, std::ostream* os)
     {
-        *os << (c.mode == Batch ? "batch" : "pattern by pattern") << (c.thresholds ? ", thresholds" : ", no thresholds");
+        *os << (c.mode == Batch ? "batch" : "pattern by pattern")
+            << (c.thresholds ? ", thresholds" : ", no thresholds");
     }
 };
 
@@ -236,15 +239,15 @@ TEST_P(TrainingRefusalTest, RefusedWithNothingChanged)
 
 constexpr std::int32_t MaxTotal = std::numeric_limits<std::int32_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(
-    BadArguments, TrainingRefusalTest,
-    testing::Values(RefusalCase{"NegativeCycles", 0, Batch, 0.5, -1},
-                    RefusalCase{"TotalPastMaximum", MaxTotal - 2, Batch, 0.5, 3},
-                    RefusalCase{"LargestCountPastMaximum", 1, PatternByPattern, 0.5, MaxTotal},
-                    RefusalCase{"NaNRate", 0, Batch, std::numeric_limits<double>::quiet_NaN(), 1},
-                    RefusalCase{"InfiniteRate", 0, PatternByPattern, -std::numeric_limits<double>::infinity(), 1},
-                    RefusalCase{"UnknownMode", 0, static_cast<LearningMode>(2), 0.5, 1}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BadArguments, TrainingRefusalTest,
+                         testing::Values(RefusalCase{"NegativeCycles", 0, Batch, 0.5, -1},
+                                         RefusalCase{"TotalPastMaximum", MaxTotal - 2, Batch, 0.5, 3},
+                                         RefusalCase{"LargestCountPastMaximum", 1, PatternByPattern, 0.5, MaxTotal},
+                                         RefusalCase{"NaNRate", 0, Batch, std::numeric_limits<double>::quiet_NaN(), 1},
+                                         RefusalCase{"InfiniteRate", 0, PatternByPattern,
+                                                     -std::numeric_limits<double>::infinity(), 1},
+                                         RefusalCase{"UnknownMode", 0, static_cast<LearningMode>(2), 0.5, 1}),
+                         [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TrainingTest, TotalMayReachTheMaximumExactly)
 {
@@ -339,7 +342,8 @@ public:
         }
         for (int i = 0; i < n; ++i)
             b1[i] = Add(b1[i], Threshold(Mul(r, SumOver(hd, 4 * i, [](int) { return 1.0; })), thresholds));
-        b2 = Add(b2, Threshold(Mul(r, SumOver(std::vector<double>(od, od + 4), 0, [](int) { return 1.0; })), thresholds));
+        b2 = Add(b2,
+                 Threshold(Mul(r, SumOver(std::vector<double>(od, od + 4), 0, [](int) { return 1.0; })), thresholds));
     }
 
 private:

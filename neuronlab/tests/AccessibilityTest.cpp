@@ -17,14 +17,13 @@
 #include <string>
 #include <vector>
 
+using namespace neuronlab;
+
 using namespace driving;
 
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
 QString Value(QObject* object) { return Accessible(object)->text(QAccessible::Value); }
@@ -52,9 +51,8 @@ void ExpectEveryFocusableControlNamed(QWidget* window)
         QString said = node->text(QAccessible::Name);
         if (said.isEmpty())
             said = node->text(QAccessible::Value);
-        EXPECT_FALSE(said.trimmed().isEmpty())
-            << window->metaObject()->className() << ": a "
-            << node->object()->metaObject()->className() << " says nothing";
+        EXPECT_FALSE(said.trimmed().isEmpty()) << window->metaObject()->className() << ": a "
+                                               << node->object()->metaObject()->className() << " says nothing";
     }
     EXPECT_GT(focusable, 0);
 }
@@ -112,10 +110,11 @@ TEST_F(ScreenReader, TwoInputWindowNamesItsSliders)
     TForm2 form;
     form.Show();
     ExpectEveryFocusableControlNamed(&form);
-    const std::vector<std::pair<tk::TrackBar*, QString>> sliders = {
-        {form.TrackBar1, "Marimea de intrare p1"}, {form.TrackBar2, "Marimea de intrare p2"},
-        {form.TrackBar3, "Ponderea conexiunii w1"}, {form.TrackBar4, "Ponderea conexiunii w2"},
-        {form.TrackBar5, "Pragul b"}};
+    const std::vector<std::pair<tk::TrackBar*, QString>> sliders = {{form.TrackBar1, "Marimea de intrare p1"},
+                                                                    {form.TrackBar2, "Marimea de intrare p2"},
+                                                                    {form.TrackBar3, "Ponderea conexiunii w1"},
+                                                                    {form.TrackBar4, "Ponderea conexiunii w2"},
+                                                                    {form.TrackBar5, "Pragul b"}};
     for (const auto& [slider, name] : sliders)
         EXPECT_EQ(Name(slider), name);
     EXPECT_FALSE(Description(form.Chart1).isEmpty());
@@ -149,8 +148,8 @@ TEST_F(ScreenReader, StartMenuButtonsSayWhereTheyLead)
     QStringList captions;
     for (tk::Button* button : {Form0->BitBtn1, Form0->BitBtn2, Form0->BitBtn3, Form0->BitBtn4})
         captions << Name(button);
-    EXPECT_EQ(captions, QStringList({"Neuronul cu o intrare", "Neuronul cu doua intrari",
-                                     "Retea neuronala", "Iesire"}));
+    EXPECT_EQ(captions,
+              QStringList({"Neuronul cu o intrare", "Neuronul cu doua intrari", "Retea neuronala", "Iesire"}));
 }
 
 }  // namespace

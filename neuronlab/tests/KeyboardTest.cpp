@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace neuronlab;
+
 using namespace driving;
 
 namespace {
@@ -36,8 +38,7 @@ std::vector<QWidget*> Walk(const std::vector<QWidget*>& order, Qt::Key key)
 {
     std::vector<QWidget*> visited;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), key,
-                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         visited.push_back(FocusedControl(order));
     }
     return visited;
@@ -68,8 +69,8 @@ void ExpectSliderKeys(tk::TrackBar* slider, tk::Label* valueLabel)
         Qt::Key key;
         int distance;
     };
-    for (const Step step : {Step{Qt::Key_Right, 1}, Step{Qt::Key_Left, 1}, Step{Qt::Key_Up, 1},
-                            Step{Qt::Key_Down, 1}, Step{Qt::Key_PageUp, 2}, Step{Qt::Key_PageDown, 2}}) {
+    for (const Step step : {Step{Qt::Key_Right, 1}, Step{Qt::Key_Left, 1}, Step{Qt::Key_Up, 1}, Step{Qt::Key_Down, 1},
+                            Step{Qt::Key_PageUp, 2}, Step{Qt::Key_PageDown, 2}}) {
         const int before = slider->Position();
         const QString captionBefore = valueLabel->Caption();
         QTest::keyClick(slider, step.key);
@@ -114,8 +115,7 @@ TEST_F(KeyboardOnly, SingleInputWindow)
 {
     TForm1 form;
     form.Show();
-    ExpectTabOrder(form, {form.ComboBox1, form.TrackBar1, form.TrackBar2, form.TrackBar3,
-                          form.Memo1, form.BitBtn1});
+    ExpectTabOrder(form, {form.ComboBox1, form.TrackBar1, form.TrackBar2, form.TrackBar3, form.Memo1, form.BitBtn1});
     ExpectListKeys(form.ComboBox1);
     ExpectSliderKeys(form.TrackBar1, form.Label16);
     ExpectSliderKeys(form.TrackBar2, form.Label17);
@@ -127,8 +127,8 @@ TEST_F(KeyboardOnly, TwoInputWindow)
 {
     TForm2 form;
     form.Show();
-    ExpectTabOrder(form, {form.TrackBar1, form.TrackBar2, form.TrackBar3, form.TrackBar4,
-                          form.TrackBar5, form.ComboBox1, form.Memo1, form.BitBtn1});
+    ExpectTabOrder(form, {form.TrackBar1, form.TrackBar2, form.TrackBar3, form.TrackBar4, form.TrackBar5,
+                          form.ComboBox1, form.Memo1, form.BitBtn1});
     ExpectListKeys(form.ComboBox1);
     ExpectSliderKeys(form.TrackBar1, form.Label16);
     ExpectSliderKeys(form.TrackBar2, form.Label17);
@@ -142,10 +142,9 @@ TEST_F(KeyboardOnly, NetworkWindow)
 {
     TForm3 form;
     form.Show();
-    ExpectTabOrder(form, {form.ComboBox1, form.ComboBox2, form.ComboBox3, form.TrackBar1,
-                          form.TrackBar2, form.TrackBar3, form.TrackBar4, form.TrackBar5,
-                          form.TrackBar6, form.TrackBar7, form.TrackBar8, form.Memo1, form.Edit1,
-                          form.Edit2, form.BitBtn1});
+    ExpectTabOrder(form, {form.ComboBox1, form.ComboBox2, form.ComboBox3, form.TrackBar1, form.TrackBar2,
+                          form.TrackBar3, form.TrackBar4, form.TrackBar5, form.TrackBar6, form.TrackBar7,
+                          form.TrackBar8, form.Memo1, form.Edit1, form.Edit2, form.BitBtn1});
     for (tk::ComboBox* list : {form.ComboBox1, form.ComboBox2, form.ComboBox3})
         ExpectListKeys(list);
     ExpectSliderKeys(form.TrackBar1, form.Label22);

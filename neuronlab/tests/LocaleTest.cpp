@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace neuronlab;
+
 using namespace driving;
 
 namespace {
@@ -100,11 +102,11 @@ TEST_P(NeuronWindowsLocale, NetworkWindowWritesAndRereadsLocalTexts)
         EXPECT_EQ(AxisSeparator(chart), Separator());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, NeuronWindowsLocale,
-    ::testing::Values(LocaleCase{"Romanian", QLocale(QLocale::Romanian, QLocale::Romania), ','},
-                      LocaleCase{"C", QLocale::c(), '.'},
-                      LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), '.'}),
-    [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, NeuronWindowsLocale,
+                         ::testing::Values(LocaleCase{"Romanian", QLocale(QLocale::Romanian, QLocale::Romania), ','},
+                                           LocaleCase{"C", QLocale::c(), '.'},
+                                           LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
+                                                      '.'}),
+                         [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,11 +15,13 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace neuronlab;
+
 namespace {
 
-constexpr int kIdentity = 0;
-constexpr int kHyperbolicTangent = 1;
-constexpr int kLogisticSigmoid = 2;
+constexpr int Identity = 0;
+constexpr int HyperbolicTangent = 1;
+constexpr int LogisticSigmoid = 2;
 
 class NetworkWindowTest : public ::testing::Test {
 protected:
@@ -77,7 +79,7 @@ protected:
 TEST_F(NetworkWindowTest, FirstShowingSelectsIdentityAndComputesNothing)
 {
     for (tk::ComboBox* list : {form->ComboBox1, form->ComboBox2, form->ComboBox3}) {
-        EXPECT_EQ(list->ItemIndex(), kIdentity);
+        EXPECT_EQ(list->ItemIndex(), Identity);
         EXPECT_EQ(list->Text(), "Identitate");
     }
     for (tk::LineSeries* series : {form->Series1, form->Series2, form->Series3, form->Series4})
@@ -144,7 +146,7 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
     EXPECT_EQ(Xs(form->Series4), std::vector<double>(51, 5.0));
 
     // The sigmoid for hidden neuron 1, with its last net input 5.
-    Choose(form->ComboBox1, kLogisticSigmoid);
+    Choose(form->ComboBox1, LogisticSigmoid);
     tk::testing::ProcessEvents();
     EXPECT_DOUBLE_EQ(form->Chart1->LeftAxis().Minimum(), -0.05);
     EXPECT_DOUBLE_EQ(form->Chart1->LeftAxis().Maximum(), 1.05);
@@ -162,15 +164,14 @@ struct HiddenOutputCase {
     const char* text;
 };
 
-class HiddenOutputTextTest : public NetworkWindowTest,
-                             public ::testing::WithParamInterface<HiddenOutputCase> {};
+class HiddenOutputTextTest : public NetworkWindowTest, public ::testing::WithParamInterface<HiddenOutputCase> {};
 
 // The hidden output is shown as a general number text: tiny values in scientific
 // notation, and the net input computed with the extended precision of the arithmetic.
 TEST_P(HiddenOutputTextTest, ShowsTheGeneralNumberText)
 {
     const HiddenOutputCase c = GetParam();
-    if (c.function != kIdentity)
+    if (c.function != Identity)
         Choose(form->ComboBox1, c.function);
     MoveTo(form->TrackBar1, c.input);
     MoveTo(form->TrackBar2, c.weight);
@@ -178,16 +179,15 @@ TEST_P(HiddenOutputTextTest, ShowsTheGeneralNumberText)
     EXPECT_EQ(form->Edit1->Text(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HiddenOutputTextTest,
-    ::testing::Values(HiddenOutputCase{50, -10, -5, kLogisticSigmoid, "4.53978687024344E-5"},
-                      HiddenOutputCase{25, -4, 1, kIdentity, "-5.55111512312578E-17"},
-                      HiddenOutputCase{10, 10, 0, kHyperbolicTangent, "0.761594155955765"}));
+INSTANTIATE_TEST_SUITE_P(Cases, HiddenOutputTextTest,
+                         ::testing::Values(HiddenOutputCase{50, -10, -5, LogisticSigmoid, "4.53978687024344E-5"},
+                                           HiddenOutputCase{25, -4, 1, Identity, "-5.55111512312578E-17"},
+                                           HiddenOutputCase{10, 10, 0, HyperbolicTangent, "0.761594155955765"}));
 
 TEST_F(NetworkWindowTest, AllSlidersAtMaximumGiveTheLargestNetInput)
 {
-    for (tk::TrackBar* slider : {form->TrackBar1, form->TrackBar2, form->TrackBar3, form->TrackBar4,
-                                 form->TrackBar5, form->TrackBar6, form->TrackBar7, form->TrackBar8})
+    for (tk::TrackBar* slider : {form->TrackBar1, form->TrackBar2, form->TrackBar3, form->TrackBar4, form->TrackBar5,
+                                 form->TrackBar6, form->TrackBar7, form->TrackBar8})
         Press(slider, Qt::Key_End);
     tk::testing::ProcessEvents();
     EXPECT_EQ(form->Edit1->Text(), "10");
@@ -247,7 +247,7 @@ TEST_F(NetworkWindowTest, TypingIntoTheListsKeepsTheStoredOutputs)
     Press(form->TrackBar1, Qt::Key_End);
     Press(form->TrackBar2, Qt::Key_End);
     Press(form->TrackBar6, Qt::Key_End);
-    Choose(form->ComboBox3, kHyperbolicTangent);
+    Choose(form->ComboBox3, HyperbolicTangent);
     tk::testing::ProcessEvents();
     const QString networkOut = form->Label30->Caption();
     ASSERT_EQ(networkOut, "0.9999");
@@ -284,8 +284,8 @@ TEST_F(NetworkWindowTest, ClosingHidesAndReopeningKeepsTheState)
 {
     Press(form->TrackBar1, Qt::Key_End);
     Press(form->TrackBar2, Qt::Key_End);
-    Choose(form->ComboBox1, kLogisticSigmoid);
-    Choose(form->ComboBox3, kHyperbolicTangent);
+    Choose(form->ComboBox1, LogisticSigmoid);
+    Choose(form->ComboBox3, HyperbolicTangent);
     tk::testing::ProcessEvents();
     const QString hiddenText = form->Edit1->Text();
     const QString networkOut = form->Label30->Caption();
@@ -296,8 +296,8 @@ TEST_F(NetworkWindowTest, ClosingHidesAndReopeningKeepsTheState)
     form->Show();
     tk::testing::ProcessEvents();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->ComboBox1->ItemIndex(), kIdentity);
-    EXPECT_EQ(form->ComboBox3->ItemIndex(), kIdentity);
+    EXPECT_EQ(form->ComboBox1->ItemIndex(), Identity);
+    EXPECT_EQ(form->ComboBox3->ItemIndex(), Identity);
     EXPECT_EQ(form->Edit1->Text(), hiddenText);
     EXPECT_EQ(form->Label30->Caption(), networkOut);
     EXPECT_EQ(form->TrackBar1->Position(), 50);
@@ -338,11 +338,9 @@ TEST_F(NetworkWindowTest, LayoutAndDesignTexts)
     EXPECT_EQ(form->Label31->pos(), QPoint(642, 314));
 
     // Tab order: the lists, the sliders, the memo, the fields, the button.
-    QWidget* const expected[] = {form->ComboBox1, form->ComboBox2, form->ComboBox3,
-                                 form->TrackBar1, form->TrackBar2, form->TrackBar3,
-                                 form->TrackBar4, form->TrackBar5, form->TrackBar6,
-                                 form->TrackBar7, form->TrackBar8, form->Memo1,
-                                 form->Edit1,     form->Edit2,     form->BitBtn1};
+    QWidget* const expected[] = {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->TrackBar1, form->TrackBar2,
+                                 form->TrackBar3, form->TrackBar4, form->TrackBar5, form->TrackBar6, form->TrackBar7,
+                                 form->TrackBar8, form->Memo1,     form->Edit1,     form->Edit2,     form->BitBtn1};
     QApplication::setActiveWindow(form.get());
     expected[0]->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i < std::size(expected); ++i) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace NeuronMath;
+using namespace neuronlab;
 
 TEST(SliderText, WritesTheValueOfEachPosition)
 {
@@ -20,12 +20,10 @@ TEST(SliderText, WritesTheValueOfEachPosition)
         const char* text;
     };
     const std::vector<Case> cases = {
-        {0, SliderScale::Tenths, "0"},    {1, SliderScale::Tenths, "0.1"},
-        {5, SliderScale::Tenths, "0.5"},  {10, SliderScale::Tenths, "1"},
-        {25, SliderScale::Tenths, "2.5"}, {50, SliderScale::Tenths, "5"},
-        {-3, SliderScale::Tenths, "-0.3"}, {-10, SliderScale::Tenths, "-1"},
-        {-5, SliderScale::Units, "-5"},   {0, SliderScale::Units, "0"},
-        {5, SliderScale::Units, "5"},
+        {0, SliderScale::Tenths, "0"},     {1, SliderScale::Tenths, "0.1"},  {5, SliderScale::Tenths, "0.5"},
+        {10, SliderScale::Tenths, "1"},    {25, SliderScale::Tenths, "2.5"}, {50, SliderScale::Tenths, "5"},
+        {-3, SliderScale::Tenths, "-0.3"}, {-10, SliderScale::Tenths, "-1"}, {-5, SliderScale::Units, "-5"},
+        {0, SliderScale::Units, "0"},      {5, SliderScale::Units, "5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SliderText(c.position, c.scale), c.text) << c.position;
@@ -175,12 +173,8 @@ TEST(VerticalRange, SpanOfTheCurveWidenedByFiveHundredths)
         double maximum;
     };
     const std::vector<Case> cases = {
-        {Identity, 10, -10.05, 10.05},
-        {Identity, 15, -15.05, 15.05},
-        {Identity, 25, -25.05, 25.05},
-        {HyperbolicTangent, 10, -1.05, 1.05},
-        {HyperbolicTangent, 25, -1.05, 1.05},
-        {LogisticSigmoid, 10, -0.05, 1.05},
+        {Identity, 10, -10.05, 10.05},        {Identity, 15, -15.05, 15.05},        {Identity, 25, -25.05, 25.05},
+        {HyperbolicTangent, 10, -1.05, 1.05}, {HyperbolicTangent, 25, -1.05, 1.05}, {LogisticSigmoid, 10, -0.05, 1.05},
     };
     for (const auto& c : cases) {
         const AxisRange range = VerticalRange(c.kind, c.limit);

@@ -36,14 +36,15 @@
 #include <iostream>
 #include <memory>
 
+using namespace neuronlab;
+
 namespace {
 
-using NeuronMath::SliderScale;
 using tk::testing::RandomSource;
 using tk::testing::SessionLog;
 
-constexpr std::uint64_t kDefaultSeed = 1;
-constexpr long kDefaultActions = 2000;
+constexpr std::uint64_t DefaultSeed = 1;
+constexpr long DefaultActions = 2000;
 
 // ---- The windows as a user sees them -------------------------------------------
 
@@ -70,19 +71,34 @@ std::vector<DemoWindow> DemoWindows()
 {
     using S = SliderScale;
     return {
-        {Form1, "Form1", Form0->BitBtn1, Form1->BitBtn1,
+        {Form1,
+         "Form1",
+         Form0->BitBtn1,
+         Form1->BitBtn1,
          {{Form1->TrackBar1, Form1->Label16, S::Tenths, "TrackBar1"},
           {Form1->TrackBar2, Form1->Label17, S::Tenths, "TrackBar2"},
           {Form1->TrackBar3, Form1->Label18, S::Units, "TrackBar3"}},
-         {Form1->ComboBox1}, {}, Form1->Memo1, {Form1->Label15}},
-        {Form2, "Form2", Form0->BitBtn2, Form2->BitBtn1,
+         {Form1->ComboBox1},
+         {},
+         Form1->Memo1,
+         {Form1->Label15}},
+        {Form2,
+         "Form2",
+         Form0->BitBtn2,
+         Form2->BitBtn1,
          {{Form2->TrackBar1, Form2->Label16, S::Tenths, "TrackBar1"},
           {Form2->TrackBar2, Form2->Label17, S::Tenths, "TrackBar2"},
           {Form2->TrackBar3, Form2->Label18, S::Tenths, "TrackBar3"},
           {Form2->TrackBar4, Form2->Label19, S::Tenths, "TrackBar4"},
           {Form2->TrackBar5, Form2->Label26, S::Units, "TrackBar5"}},
-         {Form2->ComboBox1}, {}, Form2->Memo1, {}},
-        {Form3, "Form3", Form0->BitBtn3, Form3->BitBtn1,
+         {Form2->ComboBox1},
+         {},
+         Form2->Memo1,
+         {}},
+        {Form3,
+         "Form3",
+         Form0->BitBtn3,
+         Form3->BitBtn1,
          {{Form3->TrackBar1, Form3->Label22, S::Tenths, "TrackBar1"},
           {Form3->TrackBar2, Form3->Label23, S::Tenths, "TrackBar2"},
           {Form3->TrackBar3, Form3->Label24, S::Tenths, "TrackBar3"},
@@ -91,7 +107,10 @@ std::vector<DemoWindow> DemoWindows()
           {Form3->TrackBar6, Form3->Label27, S::Tenths, "TrackBar6"},
           {Form3->TrackBar7, Form3->Label28, S::Tenths, "TrackBar7"},
           {Form3->TrackBar8, Form3->Label29, S::Units, "TrackBar8"}},
-         {Form3->ComboBox1, Form3->ComboBox2, Form3->ComboBox3}, {Form3->Edit1, Form3->Edit2}, Form3->Memo1, {}},
+         {Form3->ComboBox1, Form3->ComboBox2, Form3->ComboBox3},
+         {Form3->Edit1, Form3->Edit2},
+         Form3->Memo1,
+         {}},
     };
 }
 
@@ -137,11 +156,11 @@ ChartWatches WatchCharts()
     TForm1* f1 = Form1;
     TForm2* f2 = Form2;
     TForm3* f3 = Form3;
-    add({"Form1.Chart1", f1, f1->ComboBox1, f1->Chart1, f1->Series1, 10, text(f1->Label24),
-         value(&f1->NetInputN), 8, 4},
+    add({"Form1.Chart1", f1, f1->ComboBox1, f1->Chart1, f1->Series1, 10, text(f1->Label24), value(&f1->NetInputN), 8,
+         4},
         {f1->TrackBar1, f1->TrackBar2, f1->TrackBar3}, {});
-    add({"Form2.Chart1", f2, f2->ComboBox1, f2->Chart1, f2->Series1, 15, text(f2->Label28),
-         value(&f2->NetInputN), 8, 4},
+    add({"Form2.Chart1", f2, f2->ComboBox1, f2->Chart1, f2->Series1, 15, text(f2->Label28), value(&f2->NetInputN), 8,
+         4},
         {f2->TrackBar1, f2->TrackBar2, f2->TrackBar3, f2->TrackBar4, f2->TrackBar5}, {});
     // The hidden outputs go into their fields as general number texts (precision 0).
     add({"Form3.Chart1", f3, f3->ComboBox1, f3->Chart1, f3->Series1, 10, general(&f3->HiddenOut1),
@@ -150,8 +169,8 @@ ChartWatches WatchCharts()
     add({"Form3.Chart2", f3, f3->ComboBox2, f3->Chart2, f3->Series2, 10, general(&f3->HiddenOut2),
          value(&f3->HiddenNet2), 0, 0},
         {f3->TrackBar1, f3->TrackBar3, f3->TrackBar5}, {});
-    add({"Form3.Chart3", f3, f3->ComboBox3, f3->Chart3, f3->Series3, 25, text(f3->Label30),
-         value(&f3->OutputNet), 6, 4},
+    add({"Form3.Chart3", f3, f3->ComboBox3, f3->Chart3, f3->Series3, 25, text(f3->Label30), value(&f3->OutputNet), 6,
+         4},
         {f3->TrackBar6, f3->TrackBar7, f3->TrackBar8}, {f3->Edit1, f3->Edit2});
     return watches;
 }
@@ -187,8 +206,8 @@ private:
 
     void SliderLabel(const QString& window, const SliderView& view)
     {
-        const QString expected = QString::fromStdString(NeuronMath::SliderText(
-            view.slider->Position(), view.scale, tk::DecimalSeparator().toLatin1()));
+        const QString expected =
+            QString::fromStdString(SliderText(view.slider->Position(), view.scale, tk::DecimalSeparator().toLatin1()));
         if (view.label->Caption() != expected)
             Problem(QString("%1.%2 at %3 but its label reads '%4', not '%5'")
                         .arg(window, view.name)
@@ -279,7 +298,7 @@ private:
         const double p = Value("Form1.Label16", f.Label16);
         const double w = Value("Form1.Label17", f.Label17);
         const double b = Value("Form1.Label18", f.Label18);
-        Equal("Form1.NetInputN", f.NetInputN, NeuronMath::NetInput(p, w, b));
+        Equal("Form1.NetInputN", f.NetInputN, NetInput(p, w, b));
         FixedLabel("Form1.Label19", f.Label19, f.NetInputN, 4, 2);
         Bounded("Form1.Label24", Value("Form1.Label24", f.Label24), 10);
         TransferChart("Form1.Chart1", f.Chart1, f.Series1, f.Series2, 10, f.NetInputN);
@@ -292,7 +311,7 @@ private:
         const double w1 = Value("Form2.Label18", f.Label18);
         const double w2 = Value("Form2.Label19", f.Label19);
         const double b = Value("Form2.Label26", f.Label26);
-        Equal("Form2.NetInputN", f.NetInputN, NeuronMath::NetInput(p1, w1, p2, w2, b));
+        Equal("Form2.NetInputN", f.NetInputN, NetInput(p1, w1, p2, w2, b));
         FixedLabel("Form2.Label24", f.Label24, f.NetInputN, 4, 2);
         Bounded("Form2.Label28", Value("Form2.Label28", f.Label28), 15);
         TransferChart("Form2.Chart1", f.Chart1, f.Series1, f.Series2, 15, f.NetInputN);
@@ -302,17 +321,16 @@ private:
     {
         const double p = Value("Form3.Label22", f.Label22);
         Equal("Form3.HiddenNet1", f.HiddenNet1,
-              NeuronMath::NetInput(p, Value("Form3.Label23", f.Label23), Value("Form3.Label25", f.Label25)));
+              NetInput(p, Value("Form3.Label23", f.Label23), Value("Form3.Label25", f.Label25)));
         Equal("Form3.HiddenNet2", f.HiddenNet2,
-              NeuronMath::NetInput(p, Value("Form3.Label24", f.Label24), Value("Form3.Label26", f.Label26)));
+              NetInput(p, Value("Form3.Label24", f.Label24), Value("Form3.Label26", f.Label26)));
         Bounded("Form3.HiddenOut1", f.HiddenOut1, 10);
         Bounded("Form3.HiddenOut2", f.HiddenOut2, 10);
         Bounded("Form3.NetworkOut", f.NetworkOut, 25);
         // The output neuron reruns when a hidden output's text changes, so its net
         // input may lag a hidden output whose change the 15-digit text does not show.
-        const double outputNet =
-            NeuronMath::NetInput(f.HiddenOut1, Value("Form3.Label27", f.Label27), f.HiddenOut2,
-                                 Value("Form3.Label28", f.Label28), Value("Form3.Label29", f.Label29));
+        const double outputNet = NetInput(f.HiddenOut1, Value("Form3.Label27", f.Label27), f.HiddenOut2,
+                                          Value("Form3.Label28", f.Label28), Value("Form3.Label29", f.Label29));
         if (!(std::fabs(f.OutputNet - outputNet) <= 1e-12 * (1 + std::fabs(outputNet))))
             Equal("Form3.OutputNet", f.OutputNet, outputNet);
         FixedLabel("Form3.Label31", f.Label31, f.OutputNet, 6, 4);
@@ -345,7 +363,7 @@ private:
                 Problem(QString("%1 holds %2 points with no function chosen").arg(w.name).arg(w.curve->Count()));
             return;
         }
-        const auto expected = NeuronMath::TransferCurve(kind, w.limit);
+        const auto expected = TransferCurve(kind, w.limit);
         if (w.curve->Count() != static_cast<int>(expected.size())) {
             Problem(QString("%1 holds %2 points after a refill for '%3'")
                         .arg(w.name)
@@ -361,7 +379,7 @@ private:
                             .arg(w.curve->Points()[i].y()));
                 return;
             }
-        const NeuronMath::AxisRange range = NeuronMath::VerticalRange(kind, w.limit);
+        const AxisRange range = VerticalRange(kind, w.limit);
         auto& axis = w.chart->LeftAxis();
         if (axis.Minimum() != range.minimum || axis.Maximum() != range.maximum)
             Problem(QString("%1 vertical axis runs from %2 to %3 for '%4'")
@@ -369,7 +387,7 @@ private:
                         .arg(axis.Minimum())
                         .arg(axis.Maximum())
                         .arg(w.list->Text()));
-        const double output = NeuronMath::Transfer(kind, w.netInput());
+        const double output = Transfer(kind, w.netInput());
         const QString expectedText = w.outputPrecision == 0
                                          ? tk::GeneralText(output)
                                          : tk::FixedText(output, w.outputPrecision, w.outputDecimals);
@@ -549,9 +567,8 @@ private:
             const char* name;
         };
         static const std::vector<Key> keys = {
-            {Qt::Key_Left, "Left"},         {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},
-            {Qt::Key_Down, "Down"},         {Qt::Key_PageUp, "PageUp"},       {Qt::Key_PageDown, "PageDown"},
-            {Qt::Key_Home, "Home"},         {Qt::Key_End, "End"},
+            {Qt::Key_Left, "Left"},     {Qt::Key_Right, "Right"},       {Qt::Key_Up, "Up"},     {Qt::Key_Down, "Down"},
+            {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"}, {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"},
         };
         const SliderView& s = random_.Pick(w.sliders);
         const Key& key = random_.Pick(keys);
@@ -583,8 +600,8 @@ private:
             const char* name;
         };
         static const std::vector<Key> keys = {
-            {Qt::Key_Up, "Up"},     {Qt::Key_Down, "Down"},         {Qt::Key_Home, "Home"},
-            {Qt::Key_End, "End"},   {Qt::Key_PageUp, "PageUp"},     {Qt::Key_PageDown, "PageDown"},
+            {Qt::Key_Up, "Up"},   {Qt::Key_Down, "Down"},     {Qt::Key_Home, "Home"},
+            {Qt::Key_End, "End"}, {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
         };
         const int i = random_.Below(static_cast<int>(w.lists.size()));
         const Key& key = random_.Pick(keys);
@@ -645,10 +662,10 @@ private:
             const char* name;
         };
         static const std::vector<Key> keys = {
-            {Qt::Key_Tab, Qt::NoModifier, "Tab"},     {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-            {Qt::Key_Space, Qt::NoModifier, "Space"}, {Qt::Key_Up, Qt::NoModifier, "Up"},
-            {Qt::Key_Down, Qt::NoModifier, "Down"},   {Qt::Key_Right, Qt::NoModifier, "Right"},
-            {Qt::Key_End, Qt::NoModifier, "End"},     {Qt::Key_Return, Qt::NoModifier, "Return"},
+            {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+            {Qt::Key_Space, Qt::NoModifier, "Space"},   {Qt::Key_Up, Qt::NoModifier, "Up"},
+            {Qt::Key_Down, Qt::NoModifier, "Down"},     {Qt::Key_Right, Qt::NoModifier, "Right"},
+            {Qt::Key_End, Qt::NoModifier, "End"},       {Qt::Key_Return, Qt::NoModifier, "Return"},
             {Qt::Key_Escape, Qt::NoModifier, "Escape"}, {Qt::Key_5, Qt::NoModifier, "5"},
             {Qt::Key_Minus, Qt::NoModifier, "-"},
         };
@@ -673,7 +690,7 @@ private:
 void RunSession(const QLocale& locale, std::uint64_t salt)
 {
     QLocale::setDefault(locale);
-    const auto settings = tk::testing::SessionSettingsFromEnvironment(kDefaultSeed, kDefaultActions);
+    const auto settings = tk::testing::SessionSettingsFromEnvironment(DefaultSeed, DefaultActions);
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     SessionLog log(settings, QCoreApplication::applicationFilePath().toStdString(),
                    std::string(test->test_suite_name()) + "." + test->name());
@@ -699,20 +716,14 @@ void RunSession(const QLocale& locale, std::uint64_t salt)
     }
     const double seconds = clock.elapsed() / 1000.0;
     std::cout << "  " << settings.actions << " actions in " << seconds << " s ("
-              << (seconds > 0 ? settings.actions / seconds : 0) << " actions/s): "
-              << session.Summary().toStdString() << std::endl;
+              << (seconds > 0 ? settings.actions / seconds : 0) << " actions/s): " << session.Summary().toStdString()
+              << std::endl;
     QLocale::setDefault(QLocale::system());
 }
 
-TEST(NeuronlabRandomSession, PointSeparator)
-{
-    RunSession(QLocale(QLocale::English, QLocale::UnitedStates), 0);
-}
+TEST(NeuronlabRandomSession, PointSeparator) { RunSession(QLocale(QLocale::English, QLocale::UnitedStates), 0); }
 
-TEST(NeuronlabRandomSession, CommaSeparator)
-{
-    RunSession(QLocale(QLocale::Romanian, QLocale::Romania), 1);
-}
+TEST(NeuronlabRandomSession, CommaSeparator) { RunSession(QLocale(QLocale::Romanian, QLocale::Romania), 1); }
 
 // The session's drags must move sliders, or its drag actions would test nothing.
 TEST(NeuronlabRandomSession, DraggingAHandleMovesTheSliderAndFiresItsEvent)

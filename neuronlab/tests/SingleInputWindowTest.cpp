@@ -10,8 +10,10 @@
 #include <cmath>
 #include <functional>
 #include <gmock/gmock.h>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
+
+using namespace neuronlab;
 
 using namespace driving;
 using testing::Each;
@@ -84,7 +86,7 @@ TEST_F(SingleInputWindow, FirstWeightMoveDrawsTheIdentityLineWithTheMarkerAtZero
 
     // A list choice refills from the last net input and leaves the net-input text.
     form.Label19->SetCaption("untouched");
-    ChooseItem(form.ComboBox1, NeuronMath::LogisticSigmoid);
+    ChooseItem(form.ComboBox1, LogisticSigmoid);
     EXPECT_EQ(form.Label19->Caption(), "untouched");
     EXPECT_EQ(form.Label24->Caption(), "0.5000");
     EXPECT_EQ(form.Chart1->LeftAxis().Minimum(), -0.05);
@@ -102,8 +104,7 @@ struct MaximumCase {
     const char* output;
 };
 
-class SingleInputAtMaximum : public SingleInputWindow,
-                             public ::testing::WithParamInterface<MaximumCase> {};
+class SingleInputAtMaximum : public SingleInputWindow, public ::testing::WithParamInterface<MaximumCase> {};
 
 TEST_P(SingleInputAtMaximum, MarkerLiesOnTheRightEndOfTheCurve)
 {
@@ -122,12 +123,11 @@ TEST_P(SingleInputAtMaximum, MarkerLiesOnTheRightEndOfTheCurve)
     EXPECT_EQ(Points(form.Series1).back().x(), 10.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Functions, SingleInputAtMaximum,
-    ::testing::Values(MaximumCase{"Identity", NeuronMath::Identity, "10.0000"},
-                      MaximumCase{"HyperbolicTangent", NeuronMath::HyperbolicTangent, "1.0000"},
-                      MaximumCase{"LogisticSigmoid", NeuronMath::LogisticSigmoid, "1.0000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Functions, SingleInputAtMaximum,
+                         ::testing::Values(MaximumCase{"Identity", Identity, "10.0000"},
+                                           MaximumCase{"HyperbolicTangent", HyperbolicTangent, "1.0000"},
+                                           MaximumCase{"LogisticSigmoid", LogisticSigmoid, "1.0000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SingleInputWindow, NetInputKeepsItsExtendedPrecisionButShowsNoMinusSign)
 {
@@ -159,7 +159,7 @@ TEST_F(SingleInputWindow, SlidersStepByOneAndPageByTwo)
 TEST_F(SingleInputWindow, TypingIntoTheListEmptiesTheChartAndKeepsOutputAndAxis)
 {
     MoveSlider(form.TrackBar3, 2);
-    ChooseItem(form.ComboBox1, NeuronMath::LogisticSigmoid);
+    ChooseItem(form.ComboBox1, LogisticSigmoid);
     ASSERT_EQ(form.Label24->Caption(), "0.8808");
 
     TypeIntoList(form.ComboBox1, "x");
@@ -182,7 +182,7 @@ TEST_F(SingleInputWindow, ClosingAndReopeningKeepsTheChartAndResetsTheList)
 {
     MoveSlider(form.TrackBar1, 10);
     MoveSlider(form.TrackBar2, 10);
-    ChooseItem(form.ComboBox1, NeuronMath::HyperbolicTangent);
+    ChooseItem(form.ComboBox1, HyperbolicTangent);
     const auto tanhCurve = Points(form.Series1);
     ASSERT_EQ(form.Label24->Caption(), "0.7616");
 
@@ -211,10 +211,9 @@ TEST_F(SingleInputWindow, EventWithoutPositionChangeAndScaleClickRedrawTheSame)
 {
     PressKey(form.TrackBar1, Qt::Key_End);
     MoveSlider(form.TrackBar2, -3);
-    ChooseItem(form.ComboBox1, NeuronMath::HyperbolicTangent);
-    const QStringList texts = {form.Label16->Caption(), form.Label17->Caption(),
-                               form.Label18->Caption(), form.Label19->Caption(),
-                               form.Label24->Caption()};
+    ChooseItem(form.ComboBox1, HyperbolicTangent);
+    const QStringList texts = {form.Label16->Caption(), form.Label17->Caption(), form.Label18->Caption(),
+                               form.Label19->Caption(), form.Label24->Caption()};
     const auto curve = Points(form.Series1);
     const auto marker = Points(form.Series2);
 
@@ -224,9 +223,8 @@ TEST_F(SingleInputWindow, EventWithoutPositionChangeAndScaleClickRedrawTheSame)
         form.Series1->Clear();
         form.Series2->Clear();
         event();
-        EXPECT_EQ(QStringList({form.Label16->Caption(), form.Label17->Caption(),
-                               form.Label18->Caption(), form.Label19->Caption(),
-                               form.Label24->Caption()}),
+        EXPECT_EQ(QStringList({form.Label16->Caption(), form.Label17->Caption(), form.Label18->Caption(),
+                               form.Label19->Caption(), form.Label24->Caption()}),
                   texts);
         EXPECT_EQ(Points(form.Series1), curve);
         EXPECT_EQ(Points(form.Series2), marker);
@@ -246,7 +244,7 @@ TEST_F(SingleInputWindow, TextsFollowTheLocaleDecimalSeparator)
     QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
     MoveSlider(form.TrackBar1, 25);
     MoveSlider(form.TrackBar2, 3);
-    ChooseItem(form.ComboBox1, NeuronMath::LogisticSigmoid);
+    ChooseItem(form.ComboBox1, LogisticSigmoid);
 
     EXPECT_EQ(form.Label16->Caption(), "2,5");
     EXPECT_EQ(form.Label17->Caption(), "0,3");

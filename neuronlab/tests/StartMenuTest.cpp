@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace neuronlab;
+
 using namespace driving;
 
 namespace {
@@ -66,7 +68,7 @@ TEST_F(StartMenu, SecondClickOnlyBringsTheOpenWindowToTheFront)
 {
     Click(menu.BitBtn1);
     MoveSlider(single.TrackBar2, 4);
-    ChooseItem(single.ComboBox1, NeuronMath::LogisticSigmoid);
+    ChooseItem(single.ComboBox1, LogisticSigmoid);
     const QString output = single.Label24->Caption();
     const auto curve = Points(single.Series1);
     Click(menu.BitBtn2);
@@ -88,8 +90,8 @@ TEST_F(StartMenu, ReopenedNetworkWindowKeepsItsStateWithIdentityInItsLists)
 {
     Click(menu.BitBtn3);
     PressKey(network.TrackBar1, Qt::Key_End);
-    ChooseItem(network.ComboBox1, NeuronMath::LogisticSigmoid);
-    ChooseItem(network.ComboBox3, NeuronMath::HyperbolicTangent);
+    ChooseItem(network.ComboBox1, LogisticSigmoid);
+    ChooseItem(network.ComboBox3, HyperbolicTangent);
     const auto curve = Points(network.Series1);
     Click(network.BitBtn1);
     EXPECT_FALSE(network.isVisible());
@@ -142,8 +144,7 @@ TEST_P(ProgramRun, StartsOnTheMenuAndEndsWhenTheMenuCloses)
     bool menuShownFirst = false;
     bool singleInputOpened = false;
     QTimer::singleShot(0, [&] {
-        menuShownFirst = Form0->isVisible() && !Form1->isVisible() && !Form2->isVisible() &&
-                         !Form3->isVisible();
+        menuShownFirst = Form0->isVisible() && !Form1->isVisible() && !Form2->isVisible() && !Form3->isVisible();
         Click(Form0->BitBtn1);
         singleInputOpened = Form1->isVisible() && Form1->ComboBox1->Text() == "Identitate";
         if (byCloseBox)

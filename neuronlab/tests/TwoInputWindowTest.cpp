@@ -8,8 +8,10 @@
 #include <QTest>
 #include <cmath>
 #include <gmock/gmock.h>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
+
+using namespace neuronlab;
 
 using namespace driving;
 using testing::Each;
@@ -29,9 +31,8 @@ protected:
 
     QStringList Texts() const
     {
-        return {form.Label16->Caption(), form.Label17->Caption(), form.Label18->Caption(),
-                form.Label19->Caption(), form.Label26->Caption(), form.Label24->Caption(),
-                form.Label28->Caption()};
+        return {form.Label16->Caption(), form.Label17->Caption(), form.Label18->Caption(), form.Label19->Caption(),
+                form.Label26->Caption(), form.Label24->Caption(), form.Label28->Caption()};
     }
 
     TForm2 form;
@@ -44,8 +45,8 @@ TEST(TwoInputWindowDesign, StartsHiddenWithItsDesignState)
     EXPECT_EQ(form.Caption(), "Principiul de functionare al neuronului cu doua intrari");
     EXPECT_EQ(form.ComboBox1->ItemIndex(), -1);
     EXPECT_EQ(form.ComboBox1->Text(), "");
-    for (tk::Label* value : {form.Label16, form.Label17, form.Label18, form.Label19, form.Label26,
-                             form.Label24, form.Label28})
+    for (tk::Label* value :
+         {form.Label16, form.Label17, form.Label18, form.Label19, form.Label26, form.Label24, form.Label28})
         EXPECT_EQ(value->Caption(), "0");
     EXPECT_EQ(form.Series1->Count(), 0);
     EXPECT_EQ(form.Chart1->LeftAxis().Minimum(), -1);
@@ -87,7 +88,7 @@ TEST_F(TwoInputWindow, EachSliderFeedsItsOwnTerm)
     EXPECT_EQ(form.Label24->Caption(), "0.40");
     MoveSlider(form.TrackBar5, -3);  // b = -3
     EXPECT_EQ(Texts(), QStringList({"2", "3", "0.5", "-0.2", "-3", "-2.60", "-2.6000"}));
-    ChooseItem(form.ComboBox1, NeuronMath::HyperbolicTangent);
+    ChooseItem(form.ComboBox1, HyperbolicTangent);
     EXPECT_EQ(form.Label28->Caption(), "-0.9890");
     EXPECT_EQ(form.Chart1->LeftAxis().Minimum(), -1.05);
     EXPECT_THAT(Abscissas(Points(form.Series2)), Each(Eq(form.NetInputN)));
@@ -99,14 +100,12 @@ struct MaximumCase {
     const char* output;
 };
 
-class TwoInputAtMaximum : public TwoInputWindow,
-                          public ::testing::WithParamInterface<MaximumCase> {};
+class TwoInputAtMaximum : public TwoInputWindow, public ::testing::WithParamInterface<MaximumCase> {};
 
 TEST_P(TwoInputAtMaximum, NetInputReachesFifteen)
 {
     ChooseItem(form.ComboBox1, GetParam().function);
-    for (tk::TrackBar* slider :
-         {form.TrackBar1, form.TrackBar2, form.TrackBar3, form.TrackBar4, form.TrackBar5})
+    for (tk::TrackBar* slider : {form.TrackBar1, form.TrackBar2, form.TrackBar3, form.TrackBar4, form.TrackBar5})
         PressKey(slider, Qt::Key_End);
 
     EXPECT_EQ(Texts(), QStringList({"5", "5", "1", "1", "5", "15.00", GetParam().output}));
@@ -114,12 +113,11 @@ TEST_P(TwoInputAtMaximum, NetInputReachesFifteen)
     EXPECT_EQ(Points(form.Series1).back().x(), 15.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Functions, TwoInputAtMaximum,
-    ::testing::Values(MaximumCase{"Identity", NeuronMath::Identity, "15.0000"},
-                      MaximumCase{"HyperbolicTangent", NeuronMath::HyperbolicTangent, "1.0000"},
-                      MaximumCase{"LogisticSigmoid", NeuronMath::LogisticSigmoid, "1.0000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Functions, TwoInputAtMaximum,
+                         ::testing::Values(MaximumCase{"Identity", Identity, "15.0000"},
+                                           MaximumCase{"HyperbolicTangent", HyperbolicTangent, "1.0000"},
+                                           MaximumCase{"LogisticSigmoid", LogisticSigmoid, "1.0000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TwoInputWindow, NetInputKeepsItsExtendedPrecisionButShowsNoMinusSign)
 {
@@ -136,7 +134,7 @@ TEST_F(TwoInputWindow, EventWithoutPositionChangeRedrawsTheSame)
 {
     PressKey(form.TrackBar2, Qt::Key_End);
     MoveSlider(form.TrackBar4, -3);
-    ChooseItem(form.ComboBox1, NeuronMath::LogisticSigmoid);
+    ChooseItem(form.ComboBox1, LogisticSigmoid);
     const QStringList texts = Texts();
     const auto curve = Points(form.Series1);
     const auto marker = Points(form.Series2);
@@ -168,7 +166,7 @@ TEST_F(TwoInputWindow, ClosingKeepsSlidersChartAndMemoText)
 {
     MoveSlider(form.TrackBar1, 10);
     MoveSlider(form.TrackBar3, 10);
-    ChooseItem(form.ComboBox1, NeuronMath::LogisticSigmoid);
+    ChooseItem(form.ComboBox1, LogisticSigmoid);
     QTest::keyClicks(form.Memo1, "notita");
     const QStringList memo = form.Memo1->Lines();
     const auto curve = Points(form.Series1);

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace neuronlab {
+
 namespace driving {
 
 // One key press on a slider: a scroll action, which fires its change event even
@@ -51,15 +53,9 @@ inline void ChooseItem(tk::ComboBox* list, int index)
 }
 
 // Types text into the list's text field.
-inline void TypeIntoList(tk::ComboBox* list, const QString& text)
-{
-    QTest::keyClicks(list->lineEdit(), text);
-}
+inline void TypeIntoList(tk::ComboBox* list, const QString& text) { QTest::keyClicks(list->lineEdit(), text); }
 
-inline void Click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
+inline void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 inline std::vector<QPointF> Points(const tk::LineSeries* series)
 {
@@ -92,9 +88,8 @@ inline std::vector<double> Range(int limit)
     return values;
 }
 
-inline double Sigmoid(double x)
-{
-    return 1 / (1 + std::exp(-x));
-}
+inline double Sigmoid(double x) { return 1 / (1 + std::exp(-x)); }
 
 }  // namespace driving
+
+}  // namespace neuronlab

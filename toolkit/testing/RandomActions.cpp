@@ -37,10 +37,7 @@ std::uint64_t RandomSource::Next()
     return z ^ (z >> 31);
 }
 
-int RandomSource::Below(int n)
-{
-    return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n));
-}
+int RandomSource::Below(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
 
 int RandomSource::Between(int low, int high) { return low + Below(high - low + 1); }
 
@@ -74,13 +71,13 @@ SessionSettings SessionSettingsFromEnvironment(std::uint64_t defaultSeed, long d
 
 namespace {
 
-constexpr std::size_t kTailLength = 25;
+constexpr std::size_t TailLength = 25;
 
 // What a crash handler prints: written before each action, read in the handler
 // with write(2) only.
 char crashNote[8192] = "";
 struct sigaction previousActions[NSIG];
-const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+const int CrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 void PrintCrashNote(int signal)
 {
@@ -98,13 +95,13 @@ void InstallCrashNote()
     struct sigaction action {};
     action.sa_handler = PrintCrashNote;
     sigemptyset(&action.sa_mask);
-    for (int signal : kCrashSignals)
+    for (int signal : CrashSignals)
         sigaction(signal, &action, &previousActions[signal]);
 }
 
 void RemoveCrashNote()
 {
-    for (int signal : kCrashSignals)
+    for (int signal : CrashSignals)
         sigaction(signal, &previousActions[signal], nullptr);
     crashNote[0] = '\0';
 }
@@ -119,9 +116,7 @@ int HangSecondsFromEnvironment()
 }  // namespace
 
 SessionLog::SessionLog(SessionSettings settings, std::string executable, std::string testName)
-    : settings_(settings),
-      executable_(std::move(executable)),
-      testName_(std::move(testName)),
+    : settings_(settings), executable_(std::move(executable)), testName_(std::move(testName)),
       hangSeconds_(HangSecondsFromEnvironment())
 {
     InstallCrashNote();
@@ -143,10 +138,10 @@ void SessionLog::Begin(long index, const QString& action)
 {
     index_ = index;
     tail_.push_back(QString("#%1 %2").arg(index).arg(action));
-    if (tail_.size() > kTailLength)
+    if (tail_.size() > TailLength)
         tail_.pop_front();
-    std::string report = "\nRandom session stopped in action #" + std::to_string(index) + ": " +
-                         action.toStdString() + "\n" + ReplayCommand(index + 1) + "\nThe last actions:\n";
+    std::string report = "\nRandom session stopped in action #" + std::to_string(index) + ": " + action.toStdString() +
+                         "\n" + ReplayCommand(index + 1) + "\nThe last actions:\n";
     for (const QString& line : tail_)
         report += "  " + line.toStdString() + "\n";
     std::snprintf(crashNote, sizeof crashNote, "%s", report.c_str());
@@ -193,12 +188,10 @@ void SessionLog::Watch()
             continue;
         }
         const long index = watchedIndex_;
-        const bool ended = wake_.wait_for(lock, std::chrono::seconds(hangSeconds_), [&] {
-            return stopping_ || watchedIndex_ != index;
-        });
+        const bool ended = wake_.wait_for(lock, std::chrono::seconds(hangSeconds_),
+                                          [&] { return stopping_ || watchedIndex_ != index; });
         if (!ended) {
-            std::fprintf(stderr, "\nAction still running after %d s (a hang):%s", hangSeconds_,
-                         watchedReport_.c_str());
+            std::fprintf(stderr, "\nAction still running after %d s (a hang):%s", hangSeconds_, watchedReport_.c_str());
             std::fflush(stderr);
             std::_Exit(3);
         }
@@ -227,10 +220,7 @@ void TypeText(QWidget* target, const QString& text)
     }
 }
 
-void ClickAt(QWidget* widget, QPoint position)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, position);
-}
+void ClickAt(QWidget* widget, QPoint position) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, position); }
 
 void TurnWheel(QWidget* target, int notches)
 {
@@ -334,11 +324,42 @@ QString RandomDecimalText(RandomSource& random, QChar separator, int magnitude)
 QString RandomTypedText(RandomSource& random, QChar separator)
 {
     const QChar other = separator == '.' ? QChar(',') : QChar('.');
-    static const QStringList pieces = {
-        "nan", "NaN", "inf", "-inf", "Infinity", "1e308", "1e309", "-1e309", "1e-400", "4.9e-324",
-        "99999999999999999999", "2147483647", "2147483648", "-2147483649", "0x1F", "abc", "x", "E", "e",
-        "e5", "--1", "+", "-", " ", "  7 ", "\t", "0", "00", "-0", "ă", "\u20ac", "\u0663", "\uff11",
-        "1 000", "'", "%"};
+    static const QStringList pieces = {"nan",
+                                       "NaN",
+                                       "inf",
+                                       "-inf",
+                                       "Infinity",
+                                       "1e308",
+                                       "1e309",
+                                       "-1e309",
+                                       "1e-400",
+                                       "4.9e-324",
+                                       "99999999999999999999",
+                                       "2147483647",
+                                       "2147483648",
+                                       "-2147483649",
+                                       "0x1F",
+                                       "abc",
+                                       "x",
+                                       "E",
+                                       "e",
+                                       "e5",
+                                       "--1",
+                                       "+",
+                                       "-",
+                                       " ",
+                                       "  7 ",
+                                       "\t",
+                                       "0",
+                                       "00",
+                                       "-0",
+                                       "ă",
+                                       "\u20ac",
+                                       "\u0663",
+                                       "\uff11",
+                                       "1 000",
+                                       "'",
+                                       "%"};
     QString text;
     const int parts = random.Between(1, 4);
     for (int i = 0; i < parts; ++i) {

@@ -34,12 +34,15 @@ class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed) : state_(seed) {}
     std::uint64_t Next();
-    int Below(int n);                   // 0 .. n - 1
-    int Between(int low, int high);     // low .. high
-    bool Percent(int percent);          // true in `percent` cases of 100
+    int Below(int n);                               // 0 .. n - 1
+    int Between(int low, int high);                 // low .. high
+    bool Percent(int percent);                      // true in `percent` cases of 100
     int Weighted(const std::vector<int>& weights);  // an index, by weight
     template <class T>
-    const T& Pick(const std::vector<T>& items) { return items[Below(static_cast<int>(items.size()))]; }
+    const T& Pick(const std::vector<T>& items)
+    {
+        return items[Below(static_cast<int>(items.size()))];
+    }
 
 private:
     std::uint64_t state_;
@@ -92,8 +95,8 @@ private:
 // directly; clicks go through the target's window, to whatever lies there.
 void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void TypeText(QWidget* target, const QString& text);  // one key event per character, any character
-void ClickAt(QWidget* widget, QPoint position);        // position in the widget's coordinates
-void TurnWheel(QWidget* target, int notches);          // positive: away from the user
+void ClickAt(QWidget* widget, QPoint position);       // position in the widget's coordinates
+void TurnWheel(QWidget* target, int notches);         // positive: away from the user
 QPoint RandomPointIn(RandomSource& random, const QWidget* widget, int overhang = 0);
 
 // Where a slider's handle is drawn, in the slider's coordinates.

@@ -20,7 +20,12 @@ struct RecordedDialogs : DialogSink {
     void Warning(const QString& text) override { warnings << text; }
     void Beep() override { ++beeps; }
     void ErrorReport(const QString& text) override { errors << text; }
-    void Reset() { warnings.clear(); errors.clear(); beeps = 0; }
+    void Reset()
+    {
+        warnings.clear();
+        errors.clear();
+        beeps = 0;
+    }
 };
 
 RecordedDialogs& Dialogs();

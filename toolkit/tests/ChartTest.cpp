@@ -197,8 +197,8 @@ TEST_F(ChartFixture, LargeSeriesIsHandedOverReducedButKeepsItsExtremes)
     EXPECT_TRUE(drawn.contains(QPointF(123456, 50)));
     EXPECT_EQ(drawn.front(), QPointF(0, 0));
     EXPECT_EQ(drawn.back(), QPointF(299999, (299999 % 7) * 0.1));
-    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end(),
-                               [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+    EXPECT_TRUE(
+        std::is_sorted(drawn.begin(), drawn.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
 }
 
 TEST_F(ChartFixture, SeriesKeepsItsColour)

@@ -128,12 +128,12 @@ TEST(TrackBar, CodeFiresOnlyForAnotherPosition)
 
 // ---- drop-down lists ----
 
-const QStringList kFunctions = {"Identitate", "Tangent hiperbolic", "Sigmoid logistic"};
+const QStringList Functions = {"Identitate", "Tangent hiperbolic", "Sigmoid logistic"};
 
 TEST(ComboBox, StartsWithNoChoiceAndCodeChoosesSilently)
 {
     tk::Form form;
-    ComboBox list(&form, 0, 0, 120, kFunctions);
+    ComboBox list(&form, 0, 0, 120, Functions);
     int fired = 0;
     list.OnChange = [&] { ++fired; };
     EXPECT_EQ(list.ItemIndex(), -1);
@@ -149,7 +149,7 @@ TEST(ComboBox, StartsWithNoChoiceAndCodeChoosesSilently)
 TEST(ComboBox, UsersChoiceFiresWithTheNewIndex)
 {
     tk::Form form;
-    ComboBox list(&form, 0, 0, 120, kFunctions);
+    ComboBox list(&form, 0, 0, 120, Functions);
     list.SetItemIndex(0);
     form.Show();
     std::vector<int> seen;
@@ -168,7 +168,7 @@ TEST(ComboBox, UsersChoiceFiresWithTheNewIndex)
 TEST(ComboBox, TypingFiresWithNoIndexAndNeverAddsAnItem)
 {
     tk::Form form;
-    ComboBox list(&form, 0, 0, 120, kFunctions);
+    ComboBox list(&form, 0, 0, 120, Functions);
     list.SetItemIndex(1);
     form.Show();
     std::vector<int> seen;

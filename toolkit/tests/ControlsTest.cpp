@@ -103,7 +103,8 @@ TEST(Picture, DrawsAtDesignSizeOrStretched)
     for (bool stretched : {false, true}) {
         tk::Form form;
         tk::Picture picture(&form, 0, 0, 20, 20);
-        picture.SetDrawing(QSize(10, 10), [](QPainter& p) { p.fillRect(QRect(0, 0, 10, 10), Qt::red); }, stretched);
+        picture.SetDrawing(
+            QSize(10, 10), [](QPainter& p) { p.fillRect(QRect(0, 0, 10, 10), Qt::red); }, stretched);
         const QImage image = picture.grab().toImage();
         EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::red));
         EXPECT_EQ(image.pixelColor(15, 15) == QColor(Qt::red), stretched);

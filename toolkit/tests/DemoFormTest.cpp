@@ -22,10 +22,10 @@ TEST(DemoForm, RendersToAPng)
     form.SetBorder(tk::Form::Border::Fixed);
     form.SetColor(tk::MenuColor());
 
-    tk::Memo memo(&form, 16, 8, 169, 120,
-                  {"Modificati marimea de intrare, ", "valorile ponderilor si pragului. ", "",
-                   "In functie de marimea neta si "},
-                  true);
+    tk::Memo memo(
+        &form, 16, 8, 169, 120,
+        {"Modificati marimea de intrare, ", "valorile ponderilor si pragului. ", "", "In functie de marimea neta si "},
+        true);
 
     tk::Chart chart(&form, 192, 8, 433, 177);
     chart.SetTitle("Functia de transfer a neuronului");
@@ -88,8 +88,8 @@ TEST(DemoForm, RendersToAPng)
     field.setFont(bold);
     field.SetText("4.53978687024344E-5");
 
-    tk::RadioGroup functions(&form, 8, 340, 220, 33, " Functia de aproximat ", {"SI logic", "SAU logic", "SAU exclusiv"},
-                             3);
+    tk::RadioGroup functions(&form, 8, 340, 220, 33, " Functia de aproximat ",
+                             {"SI logic", "SAU logic", "SAU exclusiv"}, 3);
     functions.SetItemIndex(2);
     tk::RadioGroup display(&form, 8, 380, 220, 33, " Modul de afisare ", {"Pe cicluri", "Pe total"}, 2);
     display.SetPixelFontSize(8);

@@ -1,9 +1,9 @@
 // Showing, hiding and closing forms, the main form ending the program, and the
 // keyboard rules of a form (Enter, Escape, tab order).
 
+#include "Form.h"
 #include "Application.h"
 #include "Controls.h"
-#include "Form.h"
 #include "TestSupport.h"
 
 #include <QScreen>

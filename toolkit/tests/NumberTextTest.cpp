@@ -65,7 +65,7 @@ TEST(GeneralNumberText, BoundariesOfThePlainRange)
     const std::vector<GeneralCase> cases = {
         {0.0001, "0.0001"},
         {-0.0001, "-0.0001"},
-        {std::nextafter(0.0001, 0.0), "0.0001"},        // rounds up to 0.0001
+        {std::nextafter(0.0001, 0.0), "0.0001"},       // rounds up to 0.0001
         {9.99999999999999e-5, "9.99999999999999E-5"},  // stays below it
         {999999999999999.0, "999999999999999"},
         {999999999999999.9, "1E15"},  // rounds up to 10^15
@@ -174,8 +174,8 @@ TEST(FixedNumberText, RejectsMeaninglessFormats)
 
 TEST(ParseNumberText, ReadsBothRenderingsBack)
 {
-    for (double value : {0.3, -0.3, 0.5, 1.0, 123.5, 4.5397868702434395e-5, -0x1p-54, 1e15,
-                         5e-324, 0.2671466831960585}) {
+    for (double value :
+         {0.3, -0.3, 0.5, 1.0, 123.5, 4.5397868702434395e-5, -0x1p-54, 1e15, 5e-324, 0.2671466831960585}) {
         const std::string general = GeneralNumberText(value);
         EXPECT_EQ(ParseNumberText(general), std::strtod(general.c_str(), nullptr)) << general;
         const std::string fixed = FixedNumberText(value, 6, 4);
@@ -189,9 +189,8 @@ TEST(ParseNumberText, ReadsBothRenderingsBack)
 TEST(ParseNumberText, AcceptedSyntax)
 {
     const std::vector<std::pair<const char*, double>> cases = {
-        {"+1", 1},     {"-2.5", -2.5}, {".5", 0.5},     {"5.", 5},   {"1e3", 1000},
-        {"1E+3", 1000}, {"2e-3", 0.002}, {"007", 7},   {" 2.5\t", 2.5},
-        {"1e-400", 0},  // underflow gives zero
+        {"+1", 1},      {"-2.5", -2.5},  {".5", 0.5}, {"5.", 5},       {"1e3", 1000},
+        {"1E+3", 1000}, {"2e-3", 0.002}, {"007", 7},  {" 2.5\t", 2.5}, {"1e-400", 0},  // underflow gives zero
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(ParseNumberText(text), value) << text;
@@ -200,9 +199,9 @@ TEST(ParseNumberText, AcceptedSyntax)
 
 TEST(ParseNumberText, RejectsWhatIsNotANumberText)
 {
-    for (const char* text : {"", "   ", "abc", "1.5x", "1..5", "1.5.", "nan", "NAN", "inf", "-INF",
-                             "1e400", "-1e400", "1e", "1e+", "e5", "+", "-", ".", "--1", "+-1",
-                             "1 000", "0x1A", "1,5", "- 1", "1e5.5"}) {
+    for (const char* text :
+         {"",    "   ", "abc", "1.5x", "1..5", "1.5.", "nan", "NAN",   "inf",  "-INF", "1e400", "-1e400", "1e",
+          "1e+", "e5",  "+",   "-",    ".",    "--1",  "+-1", "1 000", "0x1A", "1,5",  "- 1",   "1e5.5"}) {
         EXPECT_THROW(ParseNumberText(text), tk::ParseError) << '"' << text << '"';
     }
 }
@@ -214,8 +213,7 @@ TEST(ParseNumberText, CommaSeparatorBothWays)
     EXPECT_THROW(ParseNumberText("0.5", ','), tk::ParseError);
     EXPECT_THROW(ParseNumberText("0,5", '.'), tk::ParseError);
     for (double value : {-0.3, 123.456, 4.5397868702434395e-5})
-        EXPECT_EQ(ParseNumberText(GeneralNumberText(value, ','), ','),
-                  ParseNumberText(GeneralNumberText(value)));
+        EXPECT_EQ(ParseNumberText(GeneralNumberText(value, ','), ','), ParseNumberText(GeneralNumberText(value)));
 }
 
 TEST(ParseNumberText, ErrorMessageQuotesTheText)
@@ -239,8 +237,13 @@ TEST(NumberText, UnusableSeparatorFallsBackToThePoint)
 TEST(ParseWholeNumberText, ReadsSignedDigits)
 {
     const std::vector<std::pair<const char*, std::int32_t>> cases = {
-        {"0", 0},   {"-5", -5}, {"+7", 7}, {"0012", 12}, {" 40 ", 40},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"0", 0},
+        {"-5", -5},
+        {"+7", 7},
+        {"0012", 12},
+        {" 40 ", 40},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(ParseWholeNumberText(text), value) << text;
@@ -248,8 +251,8 @@ TEST(ParseWholeNumberText, ReadsSignedDigits)
 
 TEST(ParseWholeNumberText, RejectsEverythingElse)
 {
-    for (const char* text : {"", "  ", "abc", "12a", "1.0", "1e3", "- 5", "+", "-", "--5",
-                             "2147483648", "-2147483649", "99999999999999999999", "0x10"}) {
+    for (const char* text : {"", "  ", "abc", "12a", "1.0", "1e3", "- 5", "+", "-", "--5", "2147483648", "-2147483649",
+                             "99999999999999999999", "0x10"}) {
         EXPECT_THROW(ParseWholeNumberText(text), tk::ParseError) << '"' << text << '"';
     }
     try {
