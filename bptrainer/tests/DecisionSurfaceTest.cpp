@@ -6,6 +6,7 @@
 #include "DecisionSurface.h"
 #include "DoubleDouble.h"
 #include "FloatingPointError.h"
+#include "SurfaceContour.h"
 #include "SurfaceKernel.h"
 #include "Training.h"
 
@@ -296,6 +297,59 @@ TEST(DoubleDoubleExpTest, TimesItsInverseGivesOne)
         dd::Mul<true>(hi[0], lo[0], hi[1], lo[1], ph, pl);
         ASSERT_LT(std::fabs((ph - 1) + pl), 0x1p-70) << x;
     }
+}
+
+// A surface of the given values, row by row from input 2 at its lowest.
+DecisionSurface SurfaceOf(int samples, std::vector<double> values)
+{
+    DecisionSurface surface;
+    surface.Grid = SurfaceGrid{samples, 0};
+    surface.Values = std::move(values);
+    return surface;
+}
+
+TEST(SurfaceContourTest, FollowsTheLevelBetweenSamples)
+{
+    // The output grows with input 1 only: the 0.5 line runs straight up, halfway
+    // between the samples 1/3 and 2/3.
+    std::vector<double> ramp;
+    for (int k2 = 0; k2 < 4; ++k2)
+        for (int k1 = 0; k1 < 4; ++k1)
+            ramp.push_back(k1 / 3.0);
+    const std::vector<ContourSegment> segments = ContourSegments(SurfaceOf(4, ramp), 0.5);
+    ASSERT_EQ(segments.size(), 3u);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        EXPECT_DOUBLE_EQ(segments[i].from.k1, 1.5);
+        EXPECT_DOUBLE_EQ(segments[i].to.k1, 1.5);
+        EXPECT_DOUBLE_EQ(std::fabs(segments[i].to.k2 - segments[i].from.k2), 1.0);
+    }
+    EXPECT_TRUE(ContourSegments(SurfaceOf(4, std::vector<double>(16, 0.2)), 0.5).empty());
+    EXPECT_TRUE(ContourSegments(SurfaceOf(4, std::vector<double>(16, 0.5)), 0.5).empty());  // the level is below
+}
+
+// Two opposite corners above, two below: the centre's side decides which corners
+// the line keeps together.
+TEST(SurfaceContourTest, ResolvesASaddleByTheSquaresAverage)
+{
+    // Lower left and upper right above.
+    const auto cutOff = [](double lowerLeft) {
+        const std::vector<ContourSegment> segments =
+            ContourSegments(SurfaceOf(2, {lowerLeft, 0.0, 0.0, lowerLeft}), 0.5);
+        EXPECT_EQ(segments.size(), 2u);
+        // Each segment cuts off one corner: both its ends lie next to that corner.
+        std::vector<std::pair<double, double>> corners;
+        for (const ContourSegment& s : segments)
+            corners.emplace_back(std::round((s.from.k1 + s.to.k1) / 2), std::round((s.from.k2 + s.to.k2) / 2));
+        return corners;
+    };
+    // Average 0.45: the centre lies below, the two corners above are cut off alone.
+    const auto low = cutOff(0.9);
+    EXPECT_TRUE((low[0] == std::pair(0.0, 0.0) && low[1] == std::pair(1.0, 1.0)) ||
+                (low[0] == std::pair(1.0, 1.0) && low[1] == std::pair(0.0, 0.0)));
+    // Average 0.5 + : the centre lies above, the corners below are cut off.
+    const auto high = cutOff(1.2);
+    EXPECT_TRUE((high[0] == std::pair(1.0, 0.0) && high[1] == std::pair(0.0, 1.0)) ||
+                (high[0] == std::pair(0.0, 1.0) && high[1] == std::pair(1.0, 0.0)));
 }
 
 }  // namespace
