@@ -2,7 +2,7 @@
 
 #include "Dialogs.h"
 #include "LocaleNumbers.h"
-#include "NetworkDiagram.h"
+#include "NetworkPicture.h"
 #include "NumberText.h"
 #include "Training.h"
 #include "WaitCursor.h"
@@ -205,7 +205,7 @@ void TForm1::CreateRightPart()
                                            {"SI logic", "SAU logic", "SAU exclusiv"}, 3);
 
     Image1 = new tk::Picture(this, 240, 27, 497, 321);
-    Image1->SetDrawing(diagram::Size, diagram::DrawNetwork, true);
+    picture_ = new NetworkPicture(Image1);
 
     // The value labels lie on the picture, beside the connection or neuron they
     // belong to (form coordinates).
@@ -356,6 +356,7 @@ void TForm1::Button1Click()
         AfisarePonderi();
     else
         ClearWeightLabels();
+    ShowNetwork();
 }
 
 void TForm1::Button2Click()
@@ -409,6 +410,7 @@ void TForm1::Button2Click()
     else
         ClearWeightLabels();
     ShowOutputs();
+    ShowNetwork();
 }
 
 void TForm1::AfisarePonderi()
@@ -430,6 +432,13 @@ void TForm1::AfisarePonderi()
 }
 
 void TForm1::BitBtn1Click() { Close(); }
+
+void TForm1::ShowNetwork()
+{
+    // The picture writes the thresholds as AfisarePonderi does: their values only
+    // when "Se folosesc praguri" is chosen.
+    picture_->Show(*this, RadioGroupPrag->ItemIndex() == 0);
+}
 
 void TForm1::ClearWeightLabels()
 {

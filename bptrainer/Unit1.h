@@ -19,6 +19,8 @@
 
 namespace bptrainer {
 
+class NetworkPicture;
+
 class TForm1 : public tk::Form, public TrainerState {
     Q_OBJECT
 public:
@@ -90,9 +92,14 @@ private:
     void ClearWeightLabels();
     void ShowOutputs();
     void ResetErrorAxis();
+    // The picture shows the current network (after an initialisation or a run,
+    // when the labels are written).
+    void ShowNetwork();
     // The hidden-neuron count typed in Edit6 if it is a whole number in the range
     // a network can have; otherwise says why in a warning box and returns nothing.
     std::optional<int> HiddenCountOrWarn();
+
+    NetworkPicture* picture_ = nullptr;
 };
 
 extern TForm1* Form1;

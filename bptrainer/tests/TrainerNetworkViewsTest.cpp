@@ -1,0 +1,174 @@
+// What the trainer window shows of the network it trains: the picture for any
+// number of hidden neurons (what it draws, what it tells a screen reader, what
+// the mouse finds).
+
+#include "LocaleNumbers.h"
+#include "NetworkDiagram.h"
+#include "NetworkPicture.h"
+#include "TrainerWindowFixture.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolTip>
+
+using namespace bptrainer;
+
+namespace {
+
+class TrainerNetworkViews : public TrainerWindowTest {
+protected:
+    // A random network of `hidden` neurons set up by "Initializare ponderi".
+    void InitRandom(int hidden, int thresholds = 0, int learning = Batch)
+    {
+        Choose(form->RadioGroupFunctie, LogicXor);
+        Choose(form->RadioGroupInvatare, learning);
+        Choose(form->RadioGroupPrag, thresholds);
+        Type(form->Edit6, QString::number(hidden));
+        Choose(form->RadioGrupNeuroni, 1);
+        Press(form->Button1);
+    }
+    NetworkPicture* Picture() const { return form->Image1->findChild<NetworkPicture*>(); }
+    QString PictureDescription() const
+    {
+        return QAccessible::queryAccessibleInterface(form->Image1)->text(QAccessible::Description);
+    }
+    static QString Text(double value) { return tk::FixedText(value, 6, 4); }
+};
+
+// Up to ten hidden neurons the description names every weight and threshold with
+// what it connects: 4N + 1 of them (21 for five). The window's nine labels stay
+// empty, as they do for every network but the two-neuron one.
+class DiagramOfRandomNetwork : public TrainerNetworkViews, public testing::WithParamInterface<int> {};
+
+TEST_P(DiagramOfRandomNetwork, DescribesEveryWeightAndThresholdWithWhatItConnects)
+{
+    const int hidden = GetParam();
+    InitRandom(hidden);
+    Train("0.5", "20");
+    EXPECT_EQ(WeightCaptions(), QStringList(6, ""));
+    EXPECT_EQ(ThresholdCaptions(), QStringList(3, ""));
+
+    const QString description = PictureDescription();
+    EXPECT_TRUE(description.startsWith(QString("Reteaua are %1.").arg(HiddenNeuronCount(hidden))))
+        << description.toStdString();
+    QStringList expected;
+    for (int i = 0; i < hidden; ++i) {
+        const QString neuron = QString::number(i + 1);
+        expected << "Ponderea de la intrarea 1 la neuronul ascuns " + neuron + ": " + Text(form->W1(i, 0)) + "."
+                 << "Ponderea de la intrarea 2 la neuronul ascuns " + neuron + ": " + Text(form->W1(i, 1)) + "."
+                 << "Ponderea de la neuronul ascuns " + neuron + " la iesire: " + Text(form->W2(0, i)) + "."
+                 << "Pragul neuronului ascuns " + neuron + ": " + Text(form->B1(i, 0)) + ".";
+    }
+    expected << "Pragul neuronului de iesire: " + Text(form->B2(0, 0)) + ".";
+    for (const QString& part : expected)
+        EXPECT_TRUE(description.contains(part)) << part.toStdString();
+    EXPECT_EQ(description.count(": "), 4 * hidden + 1);
+
+    // The picture draws that network: its column of hidden neurons, and every
+    // value written beside its connection or neuron, or found under the mouse.
+    const NetworkLayout& layout = Picture()->Layout();
+    EXPECT_EQ(layout.style, NetworkLayout::Style::Detailed);
+    EXPECT_EQ(layout.hiddenNodes.size(), static_cast<std::size_t>(hidden));
+    for (const DiagramValue& value : layout.values) {
+        const QString tip = Picture()->ToolTipAt(
+            value.label
+                ? QPointF(value.label->left + value.label->width / 2, value.label->top + value.label->height / 2)
+                : QPointF((value.from.x + value.to.x) / 2, (value.from.y + value.to.y) / 2));
+        EXPECT_TRUE(tip.startsWith(NetworkPicture::Meaning(value.parameter))) << tip.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenNeurons, DiagramOfRandomNetwork, testing::Values(1, 3, 5, 10));
+
+TEST_F(TrainerNetworkViews, TwoHiddenNeuronsDrawTheSamePictureAsBefore)
+{
+    auto render = [this] {
+        QImage image(form->Image1->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        form->Image1->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage before = render();
+    QImage expected(before.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(double(expected.width()) / diagram::Size.width(),
+                      double(expected.height()) / diagram::Size.height());
+        diagram::DrawNetwork(painter);
+    }
+    EXPECT_EQ(before, expected);
+
+    InitFixed(LogicXor, Batch);
+    Train("0.5", "3");
+    EXPECT_EQ(render(), expected);
+    EXPECT_EQ(Picture()->Layout().style, NetworkLayout::Style::WindowLabels);
+    // The nine values, in the description too.
+    const QString description = PictureDescription();
+    EXPECT_TRUE(description.contains("Ponderea de la intrarea 1 la neuronul ascuns 1: " + form->Label7->Caption()));
+    EXPECT_TRUE(description.contains("Pragul neuronului de iesire: " + form->Label13->Caption()));
+    EXPECT_EQ(description.count(": "), 9);
+}
+
+TEST_F(TrainerNetworkViews, AThousandHiddenNeuronsAreCountedAndSummed)
+{
+    InitRandom(1000);
+    const NetworkLayout& layout = Picture()->Layout();
+    EXPECT_EQ(layout.style, NetworkLayout::Style::Dense);
+    ASSERT_TRUE(layout.countAnchor);
+    const QString description = PictureDescription();
+    EXPECT_TRUE(description.startsWith("Reteaua are 1000 de neuroni ascunsi. Ponderile de la intrari sunt intre "))
+        << description.toStdString();
+    EXPECT_EQ(description.count("Ponderea"), 0);
+
+    // The count is written under the column: dark text pixels there.
+    const QImage image = form->Image1->grab().toImage();
+    const QPoint anchor(static_cast<int>(layout.countAnchor->x), static_cast<int>(layout.countAnchor->y));
+    int dark = 0;
+    for (int dx = -40; dx <= 40; ++dx)
+        dark += qGray(image.pixel(anchor + QPoint(dx, 0))) < 100;
+    EXPECT_GT(dark, 5);
+}
+
+// The picture changes with the labels: at an initialisation and after a run, not
+// when a hidden-neuron choice replaces the network.
+TEST_F(TrainerNetworkViews, PictureFollowsTheLabelsNotTheChoice)
+{
+    InitFixed();
+    Type(form->Edit6, "3");
+    Choose(form->RadioGrupNeuroni, 1);
+    EXPECT_EQ(form->HiddenCount, 3);
+    EXPECT_EQ(Picture()->Layout().hidden, 2);
+    Train("0.5", "2");
+    EXPECT_EQ(Picture()->Layout().hidden, 3);
+}
+
+TEST_F(TrainerNetworkViews, WithoutThresholdsTheDescriptionSaysZero)
+{
+    InitRandom(3, 1);
+    EXPECT_TRUE(PictureDescription().contains("Pragul neuronului ascuns 2: 0."));
+    EXPECT_TRUE(PictureDescription().contains("Pragul neuronului de iesire: 0."));
+}
+
+TEST_F(TrainerNetworkViews, TheMouseShowsAValueWhereNoneIsWritten)
+{
+    InitRandom(10);
+    const NetworkLayout& layout = Picture()->Layout();
+    const auto unwritten = std::find_if(layout.values.begin(), layout.values.end(), [](const DiagramValue& value) {
+        return !value.label && value.parameter.kind == DiagramParameter::Kind::InputWeight;
+    });
+    ASSERT_NE(unwritten, layout.values.end());
+    // Near the hidden end of the connection, where the lines part.
+    const QPointF point(unwritten->from.x + 0.8 * (unwritten->to.x - unwritten->from.x),
+                        unwritten->from.y + 0.8 * (unwritten->to.y - unwritten->from.y));
+    QHelpEvent event(QEvent::ToolTip, point.toPoint(), form->Image1->mapToGlobal(point.toPoint()));
+    QCoreApplication::sendEvent(form->Image1, &event);
+    const DiagramParameter& p = unwritten->parameter;
+    EXPECT_EQ(QToolTip::text(), NetworkPicture::Meaning(p) + ": " + Text(form->W1(p.hidden, p.input)));
+    QToolTip::hideText();
+}
+
+}  // namespace
