@@ -97,6 +97,9 @@ TForm1::TForm1()
 
     CreateLeftColumn();
     CreateRightPart();
+    // Created last, so that it also comes last in the focus chain, after the
+    // controls of the layout.
+    SurfaceButton = new tk::Button(this, 8, 300, 217, 25, "Suprafata de decizie...");
     SetTabOrder({RadioGrupNeuroni,
                  Edit6,
                  RadioGroupInvatare,
@@ -116,7 +119,9 @@ TForm1::TForm1()
                  Edit12,
                  BitBtn1,
                  RadioGroupFunctie,
-                 RadioGroupEroare});
+                 RadioGroupEroare,
+                 SurfaceButton});
+    Surface = new SurfaceWindow(this, [this] { return CurrentSurfaceSource(); });
     BindHandlers();
     NameForScreenReaders();
 }
@@ -242,6 +247,7 @@ void TForm1::BindHandlers()
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    SurfaceButton->OnClick = [this] { SurfaceButtonClick(); };
 }
 
 void TForm1::FormShow()
@@ -266,6 +272,7 @@ void TForm1::RadioGroupFunctieClick()
     Edit5->SetText(TargetText(Targets(0, 1)));
     Edit3->SetText(TargetText(Targets(0, 2)));
     Edit4->SetText(TargetText(Targets(0, 3)));
+    Surface->TargetsChanged();
 }
 
 void TForm1::RadioGrupNeuroniClick()
@@ -304,6 +311,7 @@ void TForm1::RadioGrupNeuroniClick()
         InitRandomNetwork(*count);
     else
         InitFixedNetwork();
+    Surface->NetworkChanged();
 }
 
 void TForm1::RadioGroupInvatareClick()
@@ -399,9 +407,15 @@ void TForm1::Button2Click()
         // The run holds the window until its last cycle; its points are drawn
         // when the event loop next runs.
         WaitCursor wait;
-        TrainNetwork(*this, static_cast<LearningMode>(RadioGroupInvatare->ItemIndex()),
-                     RadioGroupPrag->ItemIndex() != 1, rate, cycles,
-                     [this](double x, double y) { Series1->AddXY(x, y); });
+        try {
+            TrainNetwork(*this, static_cast<LearningMode>(RadioGroupInvatare->ItemIndex()),
+                         RadioGroupPrag->ItemIndex() != 1, rate, cycles,
+                         [this](double x, double y) { Series1->AddXY(x, y); });
+        } catch (...) {
+            // A run stopped by an overflow has changed the network all the same.
+            Surface->NetworkChanged();
+            throw;
+        }
     }
 
     Edit1->SetText(tk::GeneralText(TotalCycles));
@@ -433,11 +447,26 @@ void TForm1::AfisarePonderi()
 
 void TForm1::BitBtn1Click() { Close(); }
 
+void TForm1::SurfaceButtonClick() { Surface->Open(); }
+
 void TForm1::ShowNetwork()
 {
     // The picture writes the thresholds as AfisarePonderi does: their values only
     // when "Se folosesc praguri" is chosen.
     picture_->Show(*this, RadioGroupPrag->ItemIndex() == 0);
+    Surface->NetworkChanged();
+}
+
+SurfaceSource TForm1::CurrentSurfaceSource() const
+{
+    SurfaceSource source;
+    if (HiddenCount >= 1)
+        source.state = this;
+    // As a run has them: thresholds count unless "Nu se folosesc praguri" is chosen.
+    source.thresholdsUsed = RadioGroupPrag->ItemIndex() != 1;
+    if (RadioGroupFunctie->ItemIndex() >= 0)
+        source.targets = std::array<double, 4>{Targets(0, 0), Targets(0, 1), Targets(0, 2), Targets(0, 3)};
+    return source;
 }
 
 void TForm1::ClearWeightLabels()

@@ -13,6 +13,7 @@
 #include "Controls.h"
 #include "Form.h"
 #include "Picture.h"
+#include "SurfaceWindow.h"
 #include "TrainingSet.h"
 
 #include <optional>
@@ -51,6 +52,9 @@ public:
     tk::Edit* Edit11;
     tk::Edit* Edit12;
     tk::Button* BitBtn1;
+    // Opens the decision surface window; placed in the free space between the
+    // cycle counts and the two action buttons, last in the tab order.
+    tk::Button* SurfaceButton;
 
     // Right part: the function, the network diagram with its value labels, the
     // error chart and the error-display option.
@@ -69,6 +73,9 @@ public:
     tk::LineSeries* Series1;
     tk::RadioGroup* RadioGroupEroare;
 
+    // The network's output over the input square, in a tool window of its own.
+    SurfaceWindow* Surface;
+
     // Latches that enable the two action buttons.
     bool WeightsReady = false;
     bool InitAllowed = false;
@@ -83,6 +90,7 @@ public:
     void Button2Click();
     void AfisarePonderi();
     void BitBtn1Click();
+    void SurfaceButtonClick();
 
 private:
     void CreateLeftColumn();
@@ -92,9 +100,10 @@ private:
     void ClearWeightLabels();
     void ShowOutputs();
     void ResetErrorAxis();
-    // The picture shows the current network (after an initialisation or a run,
-    // when the labels are written).
+    // The picture and the surface window show the current network (after an
+    // initialisation or a run, when the labels are written).
     void ShowNetwork();
+    SurfaceSource CurrentSurfaceSource() const;
     // The hidden-neuron count typed in Edit6 if it is a whole number in the range
     // a network can have; otherwise says why in a warning box and returns nothing.
     std::optional<int> HiddenCountOrWarn();

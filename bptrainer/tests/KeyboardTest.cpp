@@ -51,7 +51,8 @@ protected:
                 form->Edit12,
                 form->BitBtn1,
                 form->RadioGroupFunctie,
-                form->RadioGroupEroare};
+                form->RadioGroupEroare,
+                form->SurfaceButton};
     }
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {

@@ -1,10 +1,12 @@
 // What the trainer window shows of the network it trains: the picture for any
 // number of hidden neurons (what it draws, what it tells a screen reader, what
-// the mouse finds).
+// the mouse finds) and the decision surface window with its button.
 
+#include "DecisionSurface.h"
 #include "LocaleNumbers.h"
 #include "NetworkDiagram.h"
 #include "NetworkPicture.h"
+#include "SurfaceView.h"
 #include "TrainerWindowFixture.h"
 
 #include <QAccessible>
@@ -35,6 +37,11 @@ protected:
         return QAccessible::queryAccessibleInterface(form->Image1)->text(QAccessible::Description);
     }
     static QString Text(double value) { return tk::FixedText(value, 6, 4); }
+    DecisionSurfaceView* View() const { return form->Surface->View(); }
+    std::vector<double> Expected(bool thresholds = true) const
+    {
+        return ComputeDecisionSurface(*form, thresholds).Values;
+    }
 };
 
 // Up to ten hidden neurons the description names every weight and threshold with
@@ -169,6 +176,94 @@ TEST_F(TrainerNetworkViews, TheMouseShowsAValueWhereNoneIsWritten)
     const DiagramParameter& p = unwritten->parameter;
     EXPECT_EQ(QToolTip::text(), NetworkPicture::Meaning(p) + ": " + Text(form->W1(p.hidden, p.input)));
     QToolTip::hideText();
+}
+
+// The button lies in free space of the layout, covers nothing, comes last in
+// the tab order and opens the window, whose view takes the focus.
+TEST_F(TrainerNetworkViews, SurfaceButtonOpensTheWindowWithoutCoveringAControl)
+{
+    const QRect button = form->SurfaceButton->geometry();
+    EXPECT_EQ(form->SurfaceButton->text(), "Suprafata de decizie...");
+    for (QObject* child : form->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        const bool control = widget != nullptr && widget != form->SurfaceButton && !widget->isWindow();
+        EXPECT_FALSE(control && widget->geometry().intersects(button)) << child->metaObject()->className();
+    }
+    EXPECT_TRUE(form->rect().contains(button));
+
+    EXPECT_FALSE(form->Surface->isVisible());
+    Press(form->SurfaceButton);
+    EXPECT_TRUE(form->Surface->isVisible());
+    EXPECT_EQ(form->Surface->Caption(), "Suprafata de decizie");
+    EXPECT_TRUE(form->Surface->isWindow());
+    EXPECT_EQ(form->Surface->parentWidget(), form.get());
+    EXPECT_TRUE(View()->accessibleName().startsWith("Suprafata de decizie"));
+    // Nothing to show before a network exists.
+    EXPECT_FALSE(View()->HasSurface());
+
+    QTest::keyClick(form->Surface, Qt::Key_Escape);
+    EXPECT_FALSE(form->Surface->isVisible());
+}
+
+// An open window follows the network: a hidden-neuron choice, an initialisation,
+// every run; a function choice only recolours the patterns.
+TEST_F(TrainerNetworkViews, OpenWindowShowsTheCurrentNetworksSurface)
+{
+    Press(form->SurfaceButton);
+    Choose(form->RadioGroupFunctie, LogicXor);
+    Choose(form->RadioGroupInvatare, Batch);
+    Choose(form->RadioGroupPrag, 0);
+    Choose(form->RadioGrupNeuroni, 0);
+    ASSERT_TRUE(View()->HasSurface());
+    EXPECT_EQ(View()->Surface()->Values, Expected());
+    const int afterChoice = form->Surface->Computations();
+
+    Press(form->Button1);
+    EXPECT_EQ(form->Surface->Computations(), afterChoice + 1);
+    EXPECT_EQ(View()->Surface()->Values, Expected());
+
+    Train("0.5", "50");
+    EXPECT_EQ(form->Surface->Computations(), afterChoice + 2);
+    EXPECT_EQ(View()->Surface()->Values, Expected());
+    const std::vector<double> trained = View()->Surface()->Values;
+    Train("0.5", "50");
+    EXPECT_NE(View()->Surface()->Values, trained);
+    EXPECT_EQ(View()->Surface()->Values, Expected());
+
+    const int beforeFunction = form->Surface->Computations();
+    Choose(form->RadioGroupFunctie, LogicAnd);
+    EXPECT_EQ(form->Surface->Computations(), beforeFunction);
+
+    // Without thresholds, the surface of the network a run then trains.
+    Choose(form->RadioGroupPrag, 1);
+    Press(form->Button1);
+    EXPECT_EQ(View()->Surface()->Values, Expected(false));
+}
+
+// A closed window computes nothing; opening it computes the surface once.
+TEST_F(TrainerNetworkViews, ClosedWindowWaitsUntilItOpens)
+{
+    InitRandom(5, 0, PatternByPattern);
+    Train("0.5", "100");
+    EXPECT_EQ(form->Surface->Computations(), 0);
+    Press(form->SurfaceButton);
+    EXPECT_EQ(form->Surface->Computations(), 1);
+    EXPECT_EQ(View()->Surface()->Values, Expected());
+    Press(form->SurfaceButton);  // already open: nothing new
+    EXPECT_EQ(form->Surface->Computations(), 1);
+}
+
+// A run that overflows leaves a network whose output cannot be computed; the
+// window says so instead of showing the surface of the network before the run.
+TEST_F(TrainerNetworkViews, WindowSaysWhenTheOutputCannotBeComputed)
+{
+    InitFixed(LogicXor, Batch);
+    Press(form->SurfaceButton);
+    ASSERT_TRUE(View()->HasSurface());
+    Train("1e300", "5");
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_FALSE(View()->HasSurface());
+    EXPECT_TRUE(View()->accessibleDescription().startsWith("Iesirea retelei nu poate fi calculata"));
 }
 
 }  // namespace
