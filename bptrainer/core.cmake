@@ -15,5 +15,5 @@ add_project_test(bp_training_set_test
   SOURCES tests/TrainingSetTest.cpp
   LIBS bp_core GTest::gtest_main)
 add_project_test(bp_training_test
-  SOURCES tests/TrainingTest.cpp
+  SOURCES tests/TrainingTest.cpp tests/TrainingReferenceTest.cpp tests/ReferenceTraining.cpp
   LIBS bp_core GTest::gtest_main)
