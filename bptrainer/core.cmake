@@ -2,6 +2,7 @@
 # training set and network, and the training run. Plain C++, no Qt.
 add_library(bp_core STATIC
   FloatingPointError.h
+  ExtendedExp.h
   ElementArithmetic.h ElementArithmetic.cpp
   uMat.h uMat.cpp
   TrainingSet.h TrainingSet.cpp
@@ -9,7 +10,7 @@ add_library(bp_core STATIC
 target_include_directories(bp_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
 add_project_test(bp_matrix_test
-  SOURCES tests/MatrixTest.cpp
+  SOURCES tests/MatrixTest.cpp tests/ExtendedExpTest.cpp
   LIBS bp_core GTest::gtest_main)
 add_project_test(bp_training_set_test
   SOURCES tests/TrainingSetTest.cpp
