@@ -4,7 +4,7 @@ add_library(bp_core STATIC
   FloatingPointError.h
   ExtendedExp.h
   ElementArithmetic.h ElementArithmetic.cpp
-  uMat.h uMat.cpp
+  uMat.h uMat.cpp FixedMatrix.h
   TrainingSet.h TrainingSet.cpp
   Training.h Training.cpp)
 target_include_directories(bp_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

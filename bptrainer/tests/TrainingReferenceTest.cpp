@@ -199,6 +199,20 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"BatchNoThresholds", 20, Batch, false, 0.5, LongRun}),
     CaseName);
 
+// One to four hidden neurons train in matrices of fixed shape, more in matrices
+// sized at run time: every size of the first kind and one of the second.
+INSTANTIATE_TEST_SUITE_P(
+    OtherHiddenCounts, TrainingReferenceTest,
+    testing::Values(RunCase{"OnePatternByPattern", 1, PatternByPattern, true, 0.5, 2000},
+                    RunCase{"OneBatchNoThresholds", 1, Batch, false, 0.5, 2000},
+                    RunCase{"ThreePatternByPatternNoThresholds", 3, PatternByPattern, false, 0.5, 2000},
+                    RunCase{"ThreeBatch", 3, Batch, true, 0.5, 2000},
+                    RunCase{"FourPatternByPattern", 4, PatternByPattern, true, 0.5, 2000},
+                    RunCase{"FourBatchNoThresholds", 4, Batch, false, 0.5, 2000},
+                    RunCase{"FivePatternByPatternNoThresholds", 5, PatternByPattern, false, 0.5, 2000},
+                    RunCase{"FiveBatch", 5, Batch, true, 0.5, 2000}),
+    CaseName);
+
 INSTANTIATE_TEST_SUITE_P(
     AwkwardRuns, TrainingReferenceTest,
     testing::Values(
