@@ -1,7 +1,8 @@
 // Training speed of TrainNetwork against FANN (Fast Artificial Neural Network
 // library, double precision) training the same network in the same program run,
-// the heap allocations a cycle costs, and whether TrainNetwork still computes
-// exactly the numbers of the run written out element by element.
+// the heap allocations a cycle costs, what a stop query costs per cycle, and whether
+// TrainNetwork still computes exactly the numbers of the run written out element by
+// element.
 //
 // Both train XOR on the fixed 2-2-1 network (or on a random one of 20 hidden
 // neurons, with the same start in both) with thresholds. FANN is set up to do the
@@ -232,6 +233,27 @@ void Measure(LearningMode mode, int hidden)
     Print("train_" + tag + "_wall_vs_fann", fannTimes.Wall() / train.Wall());
 }
 
+// What a stop query that lets the run go on costs per cycle: runs with one and runs
+// without, alternating, three times as many as for the other figures since the
+// difference is small against the machine's noise.
+void MeasureStopQuery(LearningMode mode)
+{
+    const std::string tag = Tag(mode, 2);
+    const TrainerState start = StartState(2);
+    double lastError = 0;
+    const PointSink sink = [&lastError](double, double y) { lastError = y; };
+    const ContinueQuery keepGoing = [] { return true; };
+    Medians without, with;
+    for (int repetition = 0; repetition < 3 * Repetitions; ++repetition) {
+        TrainerState state = start;
+        without.Add(Time([&] { TrainNetwork(state, mode, true, Rate, Cycles, sink); }));
+        state = start;
+        with.Add(Time([&] { TrainNetwork(state, mode, true, Rate, Cycles, sink, keepGoing); }));
+    }
+    Print("train_" + tag + "_stop_query_ns_per_cycle", (with.Cpu() - without.Cpu()) / Cycles * 1e9);
+    Print("train_" + tag + "_with_stop_query_vs_without", without.Cpu() / with.Cpu());
+}
+
 }  // namespace
 
 int main()
@@ -241,6 +263,8 @@ int main()
     for (int hidden : {2, 20})
         for (LearningMode mode : {PatternByPattern, Batch})
             Measure(mode, hidden);
+    for (LearningMode mode : {PatternByPattern, Batch})
+        MeasureStopQuery(mode);
     // Four hidden neurons are the most whose matrices all stay inside their objects.
     for (LearningMode mode : {PatternByPattern, Batch})
         Print("train_" + Tag(mode, 4) + "_allocs_per_cycle", AllocationsPerCycle(StartState(4), mode));
