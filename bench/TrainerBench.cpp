@@ -5,11 +5,11 @@
 // element.
 //
 // Both train XOR on the fixed 2-2-1 network (or on a random one of 20 hidden
-// neurons, with the same start in both) with thresholds. FANN is set up to do the
-// same arithmetic in its own way: logistic neurons (FANN_SIGMOID with steepness
-// 0.5 is 1 / (1 + e^-x)), a linear error, no momentum, rate 0.5 pattern by pattern
-// and 2.0 in batch, since FANN's batch step divides the summed gradient by the four
-// patterns.
+// neurons, with the same start in both) with thresholds. FANN is set up to train
+// the same way in its own double arithmetic: logistic neurons (FANN_SIGMOID with
+// steepness 0.5 is 1 / (1 + e^-x)), a linear error, no momentum, rate 0.5 pattern by
+// pattern and 2.0 in batch, since FANN's batch step divides the summed gradient by
+// the four patterns. Its first errors agree with the trainer's to about six digits.
 //
 // Each figure comes from runs of Cycles cycles, the two contenders alternating,
 // as the median of Repetitions runs; CPU time of the measuring thread (other
@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -152,6 +153,10 @@ public:
 
     void Reset() { fann_set_weight_array(ann_, start_.data(), static_cast<unsigned>(start_.size())); }
 
+    // One epoch: FANN's error of it is the mean of the squared differences that the
+    // trainer's cycle error sums.
+    double Epoch() { return 4 * fann_train_epoch(ann_, data_); }
+
     // One epoch per cycle; `error` takes each epoch's error, as a sink would.
     void Train(int cycles, double& error)
     {
@@ -191,6 +196,18 @@ bool SameAsReference(const TrainerState& start, LearningMode mode)
            std::equal(trained.begin(), trained.end(), expected.begin(), sameBits);
 }
 
+// FANN really trains the same network: its first errors agree with the trainer's,
+// apart from the last digits of its own double arithmetic and its error's float.
+bool SameFirstErrors(FannNetwork& fann, const TrainerState& start, LearningMode mode)
+{
+    std::vector<double> errors;
+    TrainerState state = start;
+    TrainNetwork(state, mode, true, Rate, 3, [&errors](double, double y) { errors.push_back(y); });
+    fann.Reset();
+    return std::all_of(errors.begin(), errors.end(),
+                       [&fann](double error) { return std::abs(fann.Epoch() - error) <= 1e-6 * error; });
+}
+
 // Heap allocations per cycle: those of a run of 2N cycles beyond those of a run of
 // N, so that the few a run makes once, before its first cycle, do not count.
 double AllocationsPerCycle(const TrainerState& start, LearningMode mode)
@@ -218,6 +235,7 @@ void Measure(LearningMode mode, int hidden)
     double lastError = 0;
     const PointSink sink = [&lastError](double, double y) { lastError = y; };
     FannNetwork fann(start, mode);
+    Print("fann_" + tag + "_same_first_errors", SameFirstErrors(fann, start, mode) ? 1 : 0);
     Medians train, fannTimes;
     for (int repetition = 0; repetition < Repetitions; ++repetition) {
         TrainerState state = start;

@@ -2,7 +2,6 @@
 
 #include "FixedMatrix.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -131,9 +130,9 @@ public:
     const FixedMatrix<1, Q> ones1xQ{1.0};
     const FixedMatrix<S1, Q> onesS1xQ{1.0};
     const FixedMatrix<Q, 1> onesQx1{1.0};
-    std::array<FixedMatrix<2, 1>, Q> PatternInputs;
-    std::array<FixedMatrix<1, 2>, Q> PatternInputsT;
-    std::array<FixedMatrix<1, 1>, Q> PatternTargets;
+    FixedMatrix<2, 1> PatternInputs[Q];
+    FixedMatrix<1, 2> PatternInputsT[Q];
+    FixedMatrix<1, 1> PatternTargets[Q];
 };
 
 // ---- One cycle ------------------------------------------------------------------
