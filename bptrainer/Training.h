@@ -20,7 +20,9 @@ using ContinueQuery = std::function<bool()>;
 // rate `rate`, handing one (TotalCycles + k, error of cycle k) point to `sink` after
 // every cycle, then adds the cycles run to TotalCycles. Without thresholds, B1 and B2
 // are zeroed first and stay zero. When `sink` and `keepGoing` are called, the
-// network and Outputs are those the cycles so far have left.
+// network and Outputs are those the cycles so far have left; neither may change
+// `state` (a run keeps working copies of small networks and writes them back after
+// every cycle).
 //
 // Returns the number of cycles run: `cycles`, or fewer when `keepGoing` answered
 // false. A run stopped after k cycles leaves exactly what a run of k cycles leaves.
