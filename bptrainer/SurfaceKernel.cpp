@@ -15,11 +15,11 @@
 //   h  = LogSig(n)                    rd53(rd64(1 / rd64(1 + expl(-n))))
 //   z' = MulAdd(z, w2, h)             rd53(rd64(z + rd64(w2 h)))
 // where rd64 rounds to the 64-bit significand of long double and rd53 to a double.
-// x87 arithmetic and expl cost some 50 ns a point; the fast pass computes the same
-// in double and double-double arithmetic, vectorised, and proves for every point
-// that its double is the element arithmetic's. Where the proof fails (a value
-// too close to a rounding boundary: about one point in 130) the point is redone
-// with the element operations themselves. t and U are computed exactly as above
+// x87 arithmetic and its exponential cost some 40 ns a point; the fast pass
+// computes the same in double and double-double arithmetic, vectorised, and
+// proves for every point that its double is the element arithmetic's. Where the
+// proof fails (a value too close to a rounding boundary: about one point in 130)
+// the point is redone with the element operations themselves. t and U are computed exactly as above
 // once per column and row; U is kept as uh + ul, both doubles.
 //
 // - s, n, z': error-free transforms give the nearest double to the exact sum and
@@ -38,8 +38,9 @@
 //   so e^(X-n) = 1 + (X - n) to 2^-83). 1 + e^-n and its reciprocal follow in
 //   double-double arithmetic: sigma(n) comes out as sh + sl with a relative error
 //   below 2^-70. The element arithmetic's sigmoid differs from sigma(n) by the
-//   error of glibc's expl (measured: 0.90 ulp of long double at worst over
-//   3 * 10^6 arguments; allowed: 2 ulps, 2^-62) and two long double roundings
+//   error of its exponential, the C library's expl bit for bit (ExtendedExp.h;
+//   measured: 0.90 ulp of long double at worst over 3 * 10^6 arguments against
+//   quadruple precision; allowed: 2 ulps, 2^-62) and two long double roundings
 //   (2^-64 each). sh is accepted when sl keeps that much (SigmoidBound) from
 //   half an ulp: then no midpoint between doubles lies between sh + sl, sigma(n)
 //   and the element arithmetic's value, and all three round to sh.
