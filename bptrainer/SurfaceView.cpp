@@ -197,6 +197,12 @@ void DecisionSurfaceView::paintEvent(QPaintEvent*)
     painter.setPen(QPen(text, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
+    if (hasFocus()) {
+        // The keyboard's focus, around the map.
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(plot.adjusted(-3, -3, 3, 3));
+        painter.setPen(QPen(text, 1));
+    }
     for (double input : {0.0, 0.5, 1.0}) {
         const QPointF onX = toPlot(indexOf(input), -0.5);
         const QPointF onY = toPlot(-0.5, indexOf(input));
