@@ -73,11 +73,27 @@ TEST_P(DiagramOfRandomNetwork, DescribesEveryWeightAndThresholdWithWhatItConnect
         EXPECT_TRUE(description.contains(part)) << part.toStdString();
     EXPECT_EQ(description.count(": "), 4 * hidden + 1);
 
-    // The picture draws that network: its column of hidden neurons, and every
-    // value written beside its connection or neuron, or found under the mouse.
+    // The picture draws that network: its column of hidden neurons (navy disks),
+    // and every value written beside its connection or neuron, or found under
+    // the mouse.
     const NetworkLayout& layout = Picture()->Layout();
     EXPECT_EQ(layout.style, NetworkLayout::Style::Detailed);
     EXPECT_EQ(layout.hiddenNodes.size(), static_cast<std::size_t>(hidden));
+    const QImage image = form->Image1->grab().toImage();
+    for (const DiagramNode& node : layout.hiddenNodes) {
+        const QPoint inside(static_cast<int>(node.centre.x - node.radius / 2),
+                            static_cast<int>(node.centre.y + node.radius / 2));
+        EXPECT_EQ(image.pixelColor(inside), QColor(0, 0, 128));
+    }
+    for (const DiagramValue& value : layout.values) {
+        if (!value.label)
+            continue;
+        int ink = 0;
+        for (int y = static_cast<int>(value.label->top); y < value.label->top + value.label->height; ++y)
+            for (int x = static_cast<int>(value.label->left); x < value.label->left + value.label->width; ++x)
+                ink += qGray(image.pixel(x, y)) < 128;
+        EXPECT_GT(ink, 10) << "no text in the box of " << NetworkPicture::Meaning(value.parameter).toStdString();
+    }
     for (const DiagramValue& value : layout.values) {
         const QString tip = Picture()->ToolTipAt(
             value.label
