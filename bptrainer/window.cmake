@@ -6,6 +6,7 @@ endif()
 
 add_library(bptrainer_window STATIC
   Unit1.cpp Unit1.h
+  ErrorChart.cpp ErrorChart.h
   NetworkDiagram.cpp NetworkDiagram.h
   WaitCursor.h)
 target_include_directories(bptrainer_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

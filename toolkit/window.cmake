@@ -8,7 +8,8 @@ add_library(tk
   Controls.h Label.cpp TrackBar.cpp ComboBox.cpp Edit.cpp Memo.cpp
   RadioGroup.cpp Button.cpp GroupBox.cpp CaptionedFrame.h CaptionedFrame.cpp
   Picture.h Picture.cpp
-  Chart.h Chart.cpp ChartSampling.h ChartSampling.cpp)
+  Chart.h Chart.cpp ChartSampling.h ChartSampling.cpp SeriesStore.h SeriesStore.cpp
+  AxisTicks.h AxisTicks.cpp)
 target_include_directories(tk PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(tk PUBLIC tk_numbers Qt6::Widgets Qt6::Charts)
 
@@ -22,5 +23,6 @@ target_link_libraries(tk_testing PUBLIC tk GTest::gtest Qt6::Test)
 add_project_test(tk_window_test
   SOURCES tests/GuardAndDialogsTest.cpp tests/LocaleNumbersTest.cpp
           tests/FormTest.cpp tests/ControlsTest.cpp tests/ControlEventsTest.cpp
-          tests/ChartTest.cpp tests/ChartSamplingTest.cpp tests/DemoFormTest.cpp
+          tests/ChartTest.cpp tests/ChartSamplingTest.cpp tests/SeriesStoreTest.cpp
+          tests/AxisTicksTest.cpp tests/DemoFormTest.cpp
   LIBS tk tk_testing Qt6::Test)
