@@ -112,8 +112,7 @@ bool LabelsFit(const TickRequest& request, const Ticks& ticks, double step, cons
             needed = std::max(needed, request.labelWidth(label) + LabelGap);
     if (!(Spacing(ticks, step, request.pixels) >= needed * (1 - 1e-6)))
         return false;
-    const double height = request.labelHeight;
-    return height <= 0 || ticks.count * (height + 2 * LabelPadding) <= request.pixels + 2 * height - 1;
+    return request.labelHeight <= 0 || ticks.count * (request.labelHeight + 2 * LabelPadding) <= request.labelRoom;
 }
 
 }  // namespace

@@ -41,11 +41,12 @@ struct TickRequest {
     QLocale locale;
     // The width of a label; empty for a vertical axis.
     std::function<double(const QString&)> labelWidth;
-    // The height Qt Charts gives a label of a vertical axis, 0 if unknown. It
-    // writes "..." for labels when the axis is not at least
-    // (height + 2 * padding) * number of ticks tall (the axis reaches
-    // about a label's height beyond the plot at each end).
+    // The height Qt Charts gives a label of a vertical axis, 0 if unknown, and
+    // the length it shares among the labels: it writes "..." for every label
+    // unless labelRoom / (number of ticks) leaves the height and a padding
+    // above and below.
     double labelHeight = 0;
+    double labelRoom = 0;
 };
 
 struct TickLayout {

@@ -26,8 +26,8 @@ static_assert(LineSeries::ExactPoints == detail::SeriesStore::ExactLimit);
 constexpr double HorizontalLabelPixels = 50;
 constexpr double VerticalLabelPixels = 18;
 
-// The locale's digits and decimal separator, without group separators: every
-// number the programs write has none.
+// The locale's digits and decimal separator, without group separators, like
+// the number texts (NumberText.h).
 QLocale LabelLocale()
 {
     QLocale locale;
@@ -303,9 +303,6 @@ void Chart::Redraw()
     // Axes first: Qt maps every drawn point again at each change of an axis.
     ShowAxis(*d.bottom, plotWidth);
     ShowAxis(*d.left, plotHeight);
-    // New label formats ask for a layout later; labels sized for the old texts
-    // would show cut short until then.
-    d.chart->layout()->activate();
     const double xFrom = d.axisX->min();
     const double xTo = d.axisX->max();
     d.sampledColumns = 0;
@@ -393,7 +390,11 @@ void Chart::ShowAxis(const ChartAxis& axis, double plotPixels) const
         const QFontMetricsF metrics(qaxis->labelsFont());
         request.labelWidth = [metrics](const QString& label) { return metrics.horizontalAdvance(label); };
     } else {
+        // Qt Charts gives a vertical axis the chart's height down to its
+        // bottom margin, whatever the plot's height.
         request.labelHeight = LabelHeight(qaxis->labelsFont());
+        const double chartHeight = impl_->chart->size().height() >= 2 ? impl_->chart->size().height() : height();
+        request.labelRoom = std::floor(chartHeight - impl_->chart->margins().bottom()) - 1;
     }
     const detail::TickLayout layout = detail::LayOutTicks(request);
 

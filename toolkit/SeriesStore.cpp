@@ -39,16 +39,10 @@ void SeriesStore::Clear()
     std::vector<PointRun>().swap(runs_);
 }
 
-void SeriesStore::Add(double x, double y)
+void SeriesStore::AddElsewhere(const OrderedPoint& point)
 {
-    if (count_ == 0) {
-        lowestY_ = highestY_ = y;
-    } else {
-        lowestY_ = std::min(lowestY_, y);
-        highestY_ = std::max(highestY_, y);
-    }
-    ++count_;
-    const OrderedPoint point{x, y, nextOrder_++};
+    const double x = point.x;
+    const double y = point.y;
     if (summarised_) {
         AddToRuns(point);
         return;
@@ -163,21 +157,8 @@ void SeriesStore::Summarise()
         lastRunEnd_ = BinEnd(runs_.back().key);
 }
 
-void SeriesStore::AddToRuns(const OrderedPoint& given)
+void SeriesStore::AddToRuns(const OrderedPoint& point)
 {
-    OrderedPoint point = given;
-    if (!runs_.empty()) {
-        PointRun& last = runs_.back();
-        // The common case, one more point at the end of the last bin.
-        if (point.x >= last.last.x && point.x < lastRunEnd_) {
-            if (point.y < last.lowest.y)
-                last.lowest = point;
-            if (point.y > last.highest.y)
-                last.highest = point;
-            last.last = point;
-            return;
-        }
-    }
     const double key = std::floor(point.x * scale_);
     if (std::isnan(key))
         return;  // no place on the axis (see Summarise)

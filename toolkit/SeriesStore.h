@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,7 +33,30 @@ public:
     // Inserts after every point of smaller or equal x. Appending (x not below
     // the last x) costs O(1) amortised; inserting before the end moves the
     // points or bins after it.
-    void Add(double x, double y);
+    void Add(double x, double y)
+    {
+        if (count_++ == 0) {
+            lowestY_ = highestY_ = y;
+        } else {
+            lowestY_ = std::min(lowestY_, y);
+            highestY_ = std::max(highestY_, y);
+        }
+        const OrderedPoint point{x, y, nextOrder_++};
+        // A long run's common case, here to be inlined: one more point at the
+        // end of the last bin.
+        if (summarised_ && !runs_.empty()) {
+            PointRun& last = runs_.back();
+            if (x >= last.last.x && x < lastRunEnd_) {
+                if (y < last.lowest.y)
+                    last.lowest = point;
+                if (y > last.highest.y)
+                    last.highest = point;
+                last.last = point;
+                return;
+            }
+        }
+        AddElsewhere(point);
+    }
 
     // Points added since the last Clear.
     std::int64_t Count() const { return count_; }
@@ -62,6 +86,7 @@ public:
     std::size_t HeldBytes() const { return exact_.capacity() * sizeof(QPointF) + runs_.capacity() * sizeof(PointRun); }
 
 private:
+    void AddElsewhere(const OrderedPoint& point);
     void Summarise();
     void AddToRuns(const OrderedPoint& point);
     void InsertIntoRuns(const OrderedPoint& point);

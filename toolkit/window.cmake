@@ -24,5 +24,5 @@ add_project_test(tk_window_test
   SOURCES tests/GuardAndDialogsTest.cpp tests/LocaleNumbersTest.cpp
           tests/FormTest.cpp tests/ControlsTest.cpp tests/ControlEventsTest.cpp
           tests/ChartTest.cpp tests/ChartSamplingTest.cpp tests/SeriesStoreTest.cpp
-          tests/AxisTicksTest.cpp tests/DemoFormTest.cpp
+          tests/SeriesPictureTest.cpp tests/AxisTicksTest.cpp tests/DemoFormTest.cpp
   LIBS tk tk_testing Qt6::Test)

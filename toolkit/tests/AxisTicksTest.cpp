@@ -46,10 +46,12 @@ TEST_P(AxisLabels, LieOnRoundStepsAndReadWell)
     request.labelIncrement = c.increment;
     request.locale =
         Numbers(QLocale(c.language, c.language == QLocale::Romanian ? QLocale::Romania : QLocale::AnyTerritory));
-    if (c.horizontal)  // about 6 pixels a character
+    if (c.horizontal) {  // about 6 pixels a character
         request.labelWidth = [](const QString& label) { return 6.0 * label.size(); };
-    else
+    } else {  // as Qt Charts measures them, on a chart 40 pixels taller than its plot
         request.labelHeight = 15;
+        request.labelRoom = c.pixels + 40;
+    }
     const tk::detail::TickLayout layout = LayOutTicks(request);
 
     EXPECT_EQ(layout.labels, c.labels);
