@@ -19,6 +19,7 @@ add_project_test(bptrainer_window_test
   SOURCES tests/TrainerWindowFixture.h
           tests/TrainerWindowTest.cpp
           tests/TrainerWindowRefusalsTest.cpp
+          tests/ErrorChartTest.cpp
   LIBS bptrainer_window tk tk_testing Qt6::Test)
 
 add_project_test(bptrainer_desktop_test

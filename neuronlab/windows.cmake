@@ -27,7 +27,7 @@ add_executable(neuronlab main.cpp)
 target_link_libraries(neuronlab PRIVATE neuronlab_windows neuronlab_network)
 
 add_project_test(neuronlab_windows_test
-  SOURCES tests/SingleInputWindowTest.cpp tests/TwoInputWindowTest.cpp
+  SOURCES tests/SingleInputWindowTest.cpp tests/TwoInputWindowTest.cpp tests/TransferChartTest.cpp
   LIBS neuronlab_windows tk tk_testing Qt6::Test)
 
 add_project_test(neuronlab_menu_test

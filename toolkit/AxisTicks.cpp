@@ -50,6 +50,10 @@ struct Ticks {
     int count;
 };
 
+// Ticks from index i to i + steps (a step too small for its range leaves the
+// labels to the search for a wider one).
+int TickCount(double steps) { return steps >= 0 ? static_cast<int>(std::min(steps, 100000.0)) + 1 : 1; }
+
 Ticks TicksFor(double low, double high, double step, bool roundOut)
 {
     Ticks ticks{low, high, 0, 0};
@@ -60,12 +64,12 @@ Ticks TicksFor(double low, double high, double step, bool roundOut)
         ticks.low = lowIndex * step;
         ticks.high = std::max(highIndex, lowIndex + 1) * step;
         ticks.firstIndex = lowIndex;
-        ticks.count = static_cast<int>(std::max(highIndex, lowIndex + 1) - lowIndex) + 1;
+        ticks.count = TickCount(std::max(highIndex, lowIndex + 1) - lowIndex);
         return ticks;
     }
     ticks.firstIndex = std::ceil(low / step);
     const double lastIndex = std::floor(high / step);
-    ticks.count = lastIndex >= ticks.firstIndex ? static_cast<int>(lastIndex - ticks.firstIndex) + 1 : 0;
+    ticks.count = lastIndex >= ticks.firstIndex ? TickCount(lastIndex - ticks.firstIndex) : 0;
     return ticks;
 }
 
@@ -156,8 +160,13 @@ QStringList QtTickLabels(double low, double high, double step, double anchor, co
     return labels;
 }
 
-TickLayout LayOutTicks(const TickRequest& request)
+TickLayout LayOutTicks(const TickRequest& given)
 {
+    TickRequest request = given;
+    if (!(request.high - request.low > 0) || !std::isfinite(request.high - request.low)) {
+        request.low = -1;
+        request.high = 1;
+    }
     const double span = request.high - request.low;
     double step = 0;
     Ticks ticks{};
