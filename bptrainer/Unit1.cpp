@@ -7,10 +7,6 @@
 #include "Training.h"
 #include "WaitCursor.h"
 
-#include <QFontMetrics>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -53,21 +49,6 @@ void Refuse(const QString& text)
 QString TargetText(double value) { return tk::FixedText(value, 3, 1); }
 QString OutputText(double value) { return tk::FixedText(value, 5, 4); }
 QString ParameterText(double value) { return tk::FixedText(value, 6, 4); }
-
-// The form font's substitute is wider than the font the layout was made for, and
-// the random option's text (its ten blanks included) would overrun its group.
-// Its letters are drawn a little closer, just enough for the text to fit.
-void FitItemText(QRadioButton* item)
-{
-    QStyleOptionButton option;
-    option.initFrom(item);
-    option.text = item->text();
-    const int room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item).width();
-    QFont font = item->font();
-    for (int step = 1; step <= 10 && QFontMetrics(font).horizontalAdvance(item->text()) > room; ++step)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.05 * step);
-    item->setFont(font);
-}
 
 tk::Label* ValueLabel(QWidget* parent, int x, int y)
 {
@@ -125,15 +106,15 @@ TForm1::TForm1()
 // fields beside their labels, numbers on the diagram, the chart.
 void TForm1::NameForScreenReaders()
 {
-    Edit6->setAccessibleName("Numar de neuroni ascunsi");
-    Edit8->setAccessibleName("Rata de invatare");
-    Edit7->setAccessibleName("Numar cicluri de antrenare");
-    Edit1->setAccessibleName("Numar cicluri efectuate");
+    Edit6->SetAccessibleName("Numar de neuroni ascunsi");
+    Edit8->SetAccessibleName("Rata de invatare");
+    Edit7->SetAccessibleName("Numar cicluri de antrenare");
+    Edit1->SetAccessibleName("Numar cicluri efectuate");
     tk::Edit* const desired[] = {Edit2, Edit5, Edit3, Edit4};
     tk::Edit* const computed[] = {Edit9, Edit10, Edit11, Edit12};
     for (int pattern = 0; pattern < 4; ++pattern) {
-        desired[pattern]->setAccessibleName(QString("Valoarea dorita %1").arg(pattern + 1));
-        computed[pattern]->setAccessibleName(QString("Valoarea calculata %1").arg(pattern + 1));
+        desired[pattern]->SetAccessibleName(QString("Valoarea dorita %1").arg(pattern + 1));
+        computed[pattern]->SetAccessibleName(QString("Valoarea calculata %1").arg(pattern + 1));
     }
     const std::pair<tk::Label*, const char*> diagram[] = {
         {Label7, "Ponderea de la intrarea 1 la neuronul ascuns 1"},
@@ -147,9 +128,9 @@ void TForm1::NameForScreenReaders()
         {Label13, "Pragul neuronului de iesire"},
     };
     for (const auto& [label, meaning] : diagram)
-        label->setAccessibleDescription(meaning);
-    Chart1->setAccessibleName("Eroarea la antrenare");
-    Image1->setAccessibleName("Schema retelei");
+        label->SetAccessibleDescription(meaning);
+    Chart1->SetAccessibleName("Eroarea la antrenare");
+    Image1->SetAccessibleName("Schema retelei");
 }
 
 void TForm1::CreateLeftColumn()
@@ -157,11 +138,12 @@ void TForm1::CreateLeftColumn()
     RadioGrupNeuroni =
         new tk::RadioGroup(this, 8, 0, 217, 73, " Neuroni ascunsi / ponderi initiale ",
                            {"Doi neuroni, ponderi initiale fixate", "          neuroni, ponderi initiale aleatoare"});
+    // The form font's substitute is wider than the font the layout was made for,
+    // and the random option's text (its ten blanks included) would overrun its group.
+    RadioGrupNeuroni->FitItemText(1);
     // The count field covers the blanks that open the second item, so the item
-    // reads as "<count> neuroni, ...": it must lie above the option group.
-    FitItemText(RadioGrupNeuroni->Item(1));
+    // reads as "<count> neuroni, ...": created after the group, it lies above it.
     Edit6 = new tk::Edit(this, 38, 42, 19, 21);
-    Edit6->raise();
 
     RadioGroupInvatare =
         new tk::RadioGroup(this, 8, 80, 217, 65, "Tipul de invatare", {"Adaptare model cu model", "Adaptare in bloc"});
@@ -179,7 +161,7 @@ void TForm1::CreateLeftColumn()
 
     Button1 = new tk::Button(this, 8, 336, 113, 25, "Initializare ponderi");
     Button1->SetBold(true);
-    Button1->setEnabled(false);
+    Button1->SetEnabled(false);
     Button2 = new tk::Button(this, 128, 336, 101, 25, "Antrenare");
     Button2->SetBold(true);
 
@@ -249,18 +231,18 @@ void TForm1::FormShow()
     WeightsReady = false;
     InitAllowed = false;
     TrainAllowed = false;
-    Button1->setEnabled(InitAllowed);
-    Button2->setEnabled(TrainAllowed);
+    Button1->SetEnabled(InitAllowed);
+    Button2->SetEnabled(TrainAllowed);
     RadioGroupEroare->SetItemIndex(0);
     SetupTrainingSet();
 }
 
 void TForm1::RadioGroupFunctieClick()
 {
-    if (Button1->isEnabled() && RadioGroupInvatare->ItemIndex() >= 0)
+    if (Button1->Enabled() && RadioGroupInvatare->ItemIndex() >= 0)
         TrainAllowed = true;
     if (WeightsReady)
-        Button2->setEnabled(TrainAllowed);
+        Button2->SetEnabled(TrainAllowed);
     SelectTargets(static_cast<TargetFunction>(RadioGroupFunctie->ItemIndex()));
     Edit2->SetText(TargetText(Targets(0, 0)));
     Edit5->SetText(TargetText(Targets(0, 1)));
@@ -294,11 +276,11 @@ void TForm1::RadioGrupNeuroniClick()
 
     if (RadioGroupPrag->ItemIndex() >= 0)
         InitAllowed = true;
-    Button1->setEnabled(InitAllowed);
+    Button1->SetEnabled(InitAllowed);
     if (RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 && RadioGroupPrag->ItemIndex() >= 0)
         TrainAllowed = true;
     if (WeightsReady)
-        Button2->setEnabled(TrainAllowed);
+        Button2->SetEnabled(TrainAllowed);
 
     if (random)
         InitRandomNetwork(*count);
@@ -308,22 +290,22 @@ void TForm1::RadioGrupNeuroniClick()
 
 void TForm1::RadioGroupInvatareClick()
 {
-    if (Button1->isEnabled() && RadioGroupFunctie->ItemIndex() >= 0)
+    if (Button1->Enabled() && RadioGroupFunctie->ItemIndex() >= 0)
         TrainAllowed = true;
     if (WeightsReady)
-        Button2->setEnabled(TrainAllowed);
+        Button2->SetEnabled(TrainAllowed);
 }
 
 void TForm1::RadioGroupPragClick()
 {
     if (RadioGrupNeuroni->ItemIndex() >= 0)
         InitAllowed = true;
-    Button1->setEnabled(InitAllowed);
+    Button1->SetEnabled(InitAllowed);
     if (RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
         RadioGrupNeuroni->ItemIndex() >= 0)
         TrainAllowed = true;
     if (WeightsReady)
-        Button2->setEnabled(TrainAllowed);
+        Button2->SetEnabled(TrainAllowed);
 }
 
 void TForm1::Button1Click()
@@ -337,7 +319,7 @@ void TForm1::Button1Click()
             return;
     }
 
-    Button2->setEnabled(TrainAllowed);
+    Button2->SetEnabled(TrainAllowed);
     Series1->Clear();
     ResetErrorAxis();
     TotalCycles = 0;

@@ -78,6 +78,7 @@ public:
 
 private:
     void CreateControls();
+    void CreateSliders();
     void CreateLabels();
     void BindHandlers();
 };

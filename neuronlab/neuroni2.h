@@ -96,6 +96,7 @@ public:
 
 private:
     void CreateControls();
+    void CreateSliders();
     void CreateLabels();
     void BindHandlers();
 };

@@ -114,6 +114,7 @@ public:
 
 private:
     void CreateControls();
+    void CreateSliders();
     void CreateLabels();
     void BindHandlers();
 };

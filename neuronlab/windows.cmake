@@ -1,12 +1,14 @@
 # The start menu, the single-input and two-input neuron windows, the program and
 # their window tests. The network window comes from network.cmake.
 
-# Pieces every neuron window uses: the chart refill, the function list, the
-# explanation memo, the slider and label shorthands.
+# Parts every neuron window is built from: the chart refill, the function list,
+# the explanation memo, the slider group and the labels on the diagrams.
 add_library(neuronlab_parts STATIC
   TransferChart.cpp TransferChart.h
   FunctionList.cpp FunctionList.h
-  ExplanationMemo.h SliderCaption.h WindowLabels.h)
+  ExplanationMemo.cpp ExplanationMemo.h
+  SliderGroup.cpp SliderGroup.h
+  WindowLabels.cpp WindowLabels.h)
 target_include_directories(neuronlab_parts PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(neuronlab_parts PUBLIC neuron_math tk)
 

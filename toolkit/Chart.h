@@ -8,6 +8,7 @@
 // series stay cheap.
 
 #include "ChartSampling.h"
+#include "Control.h"
 
 #include <QColor>
 #include <QPointF>
@@ -79,7 +80,7 @@ private:
     double labelIncrement_ = 0;
 };
 
-class Chart : public QWidget {
+class Chart : public Control<QWidget> {
     Q_OBJECT
 public:
     Chart(QWidget* parent, int x, int y, int width, int height);

@@ -43,7 +43,7 @@ QStyle* SharedThumbLengthStyle()
 }  // namespace
 
 TrackBar::TrackBar(QWidget* parent, int x, int y, int width, int height, Qt::Orientation orientation)
-    : QSlider(orientation, parent)
+    : Control(orientation, parent)
 {
     setGeometry(x, y, width, height);
     setSingleStep(1);

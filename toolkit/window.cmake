@@ -5,7 +5,7 @@ add_library(tk
   LocaleNumbers.h LocaleNumbers.cpp
   Application.h Application.cpp
   Form.h Form.cpp
-  Controls.h Label.cpp TrackBar.cpp ComboBox.cpp Edit.cpp Memo.cpp
+  Control.h Controls.h Label.cpp TrackBar.cpp ComboBox.cpp Edit.cpp Memo.cpp
   RadioGroup.cpp Button.cpp GroupBox.cpp CaptionedFrame.h CaptionedFrame.cpp
   Picture.h Picture.cpp
   Chart.h Chart.cpp ChartSampling.h ChartSampling.cpp)
