@@ -187,7 +187,7 @@ void TForm1::CreateRightPart()
                                            {"SI logic", "SAU logic", "SAU exclusiv"}, 3);
 
     Image1 = new tk::Picture(this, 240, 27, 497, 321);
-    Image1->SetDrawing(diagram::Size, diagram::DrawNetwork, true);
+    Image1->SetDrawing(NetworkDiagramSize(), DrawNetworkDiagram, true);
 
     // The value labels lie on the picture, beside the connection or neuron they
     // belong to (form coordinates).

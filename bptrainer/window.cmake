@@ -9,7 +9,7 @@ add_library(bptrainer_window STATIC
   NetworkDiagram.cpp NetworkDiagram.h
   WaitCursor.h)
 target_include_directories(bptrainer_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(bptrainer_window PUBLIC bp_core tk)
+target_link_libraries(bptrainer_window PUBLIC bp_core tk diagrams)
 
 add_executable(bptrainer main.cpp)
 target_link_libraries(bptrainer PRIVATE bptrainer_window)

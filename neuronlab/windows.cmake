@@ -10,7 +10,7 @@ add_library(neuronlab_parts STATIC
   SliderGroup.cpp SliderGroup.h
   WindowLabels.cpp WindowLabels.h)
 target_include_directories(neuronlab_parts PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(neuronlab_parts PUBLIC neuron_math tk)
+target_link_libraries(neuronlab_parts PUBLIC neuron_math tk diagrams)
 
 add_library(neuronlab_windows STATIC
   Unit1.cpp Unit1.h
