@@ -4,12 +4,12 @@
 #include "LocaleNumbers.h"
 #include "NetworkDiagram.h"
 #include "NumberText.h"
+#include "Refusals.h"
 #include "Training.h"
 #include "WaitCursor.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
+#include <string>
 #include <utility>
 
 namespace bptrainer {
@@ -22,19 +22,6 @@ const QString MissingTrainingValues =
     "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si numarul "
     "de cicluri de antrenare.";
 
-QString HiddenCountMessage()
-{
-    return QString("Numarul de neuroni ascunsi trebuie sa fie un numar intreg intre 1 si %1.").arg(MaxHiddenCount);
-}
-const QString NegativeCyclesMessage = "Numarul de cicluri de antrenare nu poate fi negativ.";
-QString TotalTooLargeMessage()
-{
-    return QString("Numarul total de cicluri efectuate nu poate depasi %1. Apasati "
-                   "\"Initializare ponderi\" pentru a incepe o noua numaratoare.")
-        .arg(std::numeric_limits<std::int32_t>::max());
-}
-const QString NonFiniteRateMessage = "Rata de invatare trebuie sa fie un numar finit.";
-
 // The bounds the error axis gets at every initialisation.
 constexpr double ErrorAxisMinimum = -0.05;
 constexpr double ErrorAxisMaximum = 2.05;
@@ -46,11 +33,14 @@ void Refuse(const QString& text)
     tk::ShowWarning(text);
 }
 
+void Refuse(const std::string& text) { Refuse(QString::fromStdString(text)); }
+
 QString TargetText(double value) { return tk::FixedText(value, 3, 1); }
 QString OutputText(double value) { return tk::FixedText(value, 5, 4); }
 QString ParameterText(double value) { return tk::FixedText(value, 6, 4); }
 
-tk::Label* ValueLabel(QWidget* parent, int x, int y)
+// The weights and thresholds written on the diagram: empty until a network is shown.
+tk::Label* WeightLabel(QWidget* parent, int x, int y)
 {
     auto* label = new tk::Label(parent, x, y);
     label->SetTransparent(true);
@@ -59,7 +49,7 @@ tk::Label* ValueLabel(QWidget* parent, int x, int y)
 
 tk::Label* ThresholdLabel(QWidget* parent, int x, int y)
 {
-    auto* label = ValueLabel(parent, x, y);
+    auto* label = WeightLabel(parent, x, y);
     label->SetBold(true);
     label->SetColor(QColor(0, 128, 128));
     return label;
@@ -191,12 +181,12 @@ void TForm1::CreateRightPart()
 
     // The value labels lie on the picture, beside the connection or neuron they
     // belong to (form coordinates).
-    Label7 = ValueLabel(this, 323, 83);
-    Label8 = ValueLabel(this, 403, 147);
-    Label10 = ValueLabel(this, 400, 211);
-    Label9 = ValueLabel(this, 327, 285);
-    Label12 = ValueLabel(this, 595, 99);
-    Label11 = ValueLabel(this, 600, 259);
+    Label7 = WeightLabel(this, 323, 83);
+    Label8 = WeightLabel(this, 403, 147);
+    Label10 = WeightLabel(this, 400, 211);
+    Label9 = WeightLabel(this, 327, 285);
+    Label12 = WeightLabel(this, 595, 99);
+    Label11 = WeightLabel(this, 600, 259);
     Label4 = ThresholdLabel(this, 464, 115);
     Label6 = ThresholdLabel(this, 464, 243);
     Label13 = ThresholdLabel(this, 656, 123);
@@ -234,7 +224,7 @@ void TForm1::FormShow()
     Button1->SetEnabled(InitAllowed);
     Button2->SetEnabled(TrainAllowed);
     RadioGroupEroare->SetItemIndex(0);
-    SetupTrainingSet();
+    State.SetupTrainingSet();
 }
 
 void TForm1::RadioGroupFunctieClick()
@@ -243,11 +233,11 @@ void TForm1::RadioGroupFunctieClick()
         TrainAllowed = true;
     if (WeightsReady)
         Button2->SetEnabled(TrainAllowed);
-    SelectTargets(static_cast<TargetFunction>(RadioGroupFunctie->ItemIndex()));
-    Edit2->SetText(TargetText(Targets(0, 0)));
-    Edit5->SetText(TargetText(Targets(0, 1)));
-    Edit3->SetText(TargetText(Targets(0, 2)));
-    Edit4->SetText(TargetText(Targets(0, 3)));
+    State.SelectTargets(static_cast<TargetFunction>(RadioGroupFunctie->ItemIndex()));
+    Edit2->SetText(TargetText(State.Targets(0, 0)));
+    Edit5->SetText(TargetText(State.Targets(0, 1)));
+    Edit3->SetText(TargetText(State.Targets(0, 2)));
+    Edit4->SetText(TargetText(State.Targets(0, 3)));
 }
 
 void TForm1::RadioGrupNeuroniClick()
@@ -283,9 +273,9 @@ void TForm1::RadioGrupNeuroniClick()
         Button2->SetEnabled(TrainAllowed);
 
     if (random)
-        InitRandomNetwork(*count);
+        State.InitRandomNetwork(*count);
     else
-        InitFixedNetwork();
+        State.InitFixedNetwork();
 }
 
 void TForm1::RadioGroupInvatareClick()
@@ -322,19 +312,19 @@ void TForm1::Button1Click()
     Button2->SetEnabled(TrainAllowed);
     Series1->Clear();
     ResetErrorAxis();
-    TotalCycles = 0;
+    State.TotalCycles = 0;
     for (tk::Edit* edit : {Edit9, Edit10, Edit11, Edit12})
         edit->SetText({});
     for (tk::Label* label : {Label6, Label4, Label13})
         label->SetCaption({});
 
     if (RadioGrupNeuroni->ItemIndex() == 0)
-        InitFixedNetwork();
+        State.InitFixedNetwork();
     else if (count)
-        InitRandomNetwork(*count);
+        State.InitRandomNetwork(*count);
     WeightsReady = true;
 
-    if (HiddenCount == 2)
+    if (State.HiddenCount == 2)
         AfisarePonderi();
     else
         ClearWeightLabels();
@@ -363,16 +353,9 @@ void TForm1::Button2Click()
     }
     // Counts and rates the run cannot honour are refused before it starts, so
     // the network, the outputs and the total stay as they were.
-    if (cycles < 0) {
-        Refuse(NegativeCyclesMessage);
-        return;
-    }
-    if (std::int64_t{TotalCycles} + cycles > std::numeric_limits<std::int32_t>::max()) {
-        Refuse(TotalTooLargeMessage());
-        return;
-    }
-    if (!std::isfinite(rate)) {
-        Refuse(NonFiniteRateMessage);
+    const auto mode = static_cast<LearningMode>(RadioGroupInvatare->ItemIndex());
+    if (const auto refusal = RunRefusal(State, mode, rate, cycles)) {
+        Refuse(*refusal);
         return;
     }
 
@@ -380,13 +363,12 @@ void TForm1::Button2Click()
         // The run holds the window until its last cycle; its points are drawn
         // when the event loop next runs.
         WaitCursor wait;
-        TrainNetwork(*this, static_cast<LearningMode>(RadioGroupInvatare->ItemIndex()),
-                     RadioGroupPrag->ItemIndex() != 1, rate, cycles,
+        TrainNetwork(State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
                      [this](double x, double y) { Series1->AddXY(x, y); });
     }
 
-    Edit1->SetText(tk::GeneralText(TotalCycles));
-    if (HiddenCount == 2)
+    Edit1->SetText(tk::GeneralText(State.TotalCycles));
+    if (State.HiddenCount == 2)
         AfisarePonderi();
     else
         ClearWeightLabels();
@@ -395,16 +377,16 @@ void TForm1::Button2Click()
 
 void TForm1::AfisarePonderi()
 {
-    Label7->SetCaption(ParameterText(W1(0, 0)));
-    Label8->SetCaption(ParameterText(W1(0, 1)));
-    Label10->SetCaption(ParameterText(W1(1, 0)));
-    Label9->SetCaption(ParameterText(W1(1, 1)));
-    Label12->SetCaption(ParameterText(W2(0, 0)));
-    Label11->SetCaption(ParameterText(W2(0, 1)));
+    Label7->SetCaption(ParameterText(State.W1(0, 0)));
+    Label8->SetCaption(ParameterText(State.W1(0, 1)));
+    Label10->SetCaption(ParameterText(State.W1(1, 0)));
+    Label9->SetCaption(ParameterText(State.W1(1, 1)));
+    Label12->SetCaption(ParameterText(State.W2(0, 0)));
+    Label11->SetCaption(ParameterText(State.W2(0, 1)));
     if (RadioGroupPrag->ItemIndex() == 0) {
-        Label4->SetCaption(ParameterText(B1(0, 0)));
-        Label6->SetCaption(ParameterText(B1(1, 0)));
-        Label13->SetCaption(ParameterText(B2(0, 0)));
+        Label4->SetCaption(ParameterText(State.B1(0, 0)));
+        Label6->SetCaption(ParameterText(State.B1(1, 0)));
+        Label13->SetCaption(ParameterText(State.B2(0, 0)));
     } else {
         for (tk::Label* label : {Label4, Label6, Label13})
             label->SetCaption("0");
@@ -421,10 +403,10 @@ void TForm1::ClearWeightLabels()
 
 void TForm1::ShowOutputs()
 {
-    Edit9->SetText(OutputText(Outputs(0, 0)));
-    Edit10->SetText(OutputText(Outputs(0, 1)));
-    Edit11->SetText(OutputText(Outputs(0, 2)));
-    Edit12->SetText(OutputText(Outputs(0, 3)));
+    Edit9->SetText(OutputText(State.Outputs(0, 0)));
+    Edit10->SetText(OutputText(State.Outputs(0, 1)));
+    Edit11->SetText(OutputText(State.Outputs(0, 2)));
+    Edit12->SetText(OutputText(State.Outputs(0, 3)));
 }
 
 // The error axis starts at -0.05..2.05 after every initialisation. The automatic
@@ -450,11 +432,11 @@ std::optional<int> TForm1::HiddenCountOrWarn()
         count = tk::ParseWholeNumber(Edit6->Text());
     } catch (const tk::ParseError&) {
         Edit6->SetText({});
-        Refuse(HiddenCountMessage());
+        Refuse(HiddenCountRefusal());
         return std::nullopt;
     }
-    if (count < 1 || count > MaxHiddenCount) {
-        Refuse(HiddenCountMessage());
+    if (!HiddenCountAllowed(count)) {
+        Refuse(HiddenCountRefusal());
         return std::nullopt;
     }
     return count;

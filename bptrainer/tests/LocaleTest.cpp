@@ -72,7 +72,7 @@ TEST_P(TrainerWindowLocale, RateWithTheOtherSeparatorIsRefused)
     EXPECT_EQ(form->Edit8->Text(), "");
     EXPECT_EQ(dialogs.warnings.size(), 1);
     EXPECT_EQ(form->Series1->Count(), 0);
-    EXPECT_EQ(form->TotalCycles, 0);
+    EXPECT_EQ(form->State.TotalCycles, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowLocale,

@@ -128,7 +128,7 @@ public:
         // A cycle count the next press would train for long is replaced first.
         if (const auto cycles = WholeNumber(form_->Edit7->Text());
             cycles && *cycles > MaxCycles &&
-            std::int64_t{form_->TotalCycles} + *cycles <= std::numeric_limits<std::int32_t>::max())
+            std::int64_t{form_->State.TotalCycles} + *cycles <= std::numeric_limits<std::int32_t>::max())
             return TypeInto("cycles typing", "Edit7", form_->Edit7, QString::number(random_.Between(0, MaxCycles)));
 
         switch (random_.Weighted({25, 5, 8, 10, 10, 4, 3, 10, 20, 4, 6, 4, 1, 1})) {
@@ -286,7 +286,7 @@ private:
     Press Snapshot() const
     {
         Press p;
-        p.totalBefore = form_->TotalCycles;
+        p.totalBefore = form_->State.TotalCycles;
         p.pointsBefore = form_->Series1->Count();
         p.outputsBefore = Texts(OutputFields());
         p.labelsBefore = DiagramCaptions();
@@ -319,7 +319,7 @@ private:
             PredictCount(p);
             break;
         default:
-            p.hiddenCount = form_->HiddenCount;  // the network stays
+            p.hiddenCount = form_->State.HiddenCount;  // the network stays
         }
         if (p.refused)
             expectedWarnings_ << p.refusal;
@@ -336,7 +336,7 @@ private:
             ++counts_["initialisations refused"];
             if (!WholeNumber(p.countText) && !f.Edit6->Text().isEmpty())
                 Problem(QString("the count '%1' was not emptied").arg(f.Edit6->Text()));
-            if (f.TotalCycles != p.totalBefore || f.Series1->Count() != p.pointsBefore ||
+            if (f.State.TotalCycles != p.totalBefore || f.Series1->Count() != p.pointsBefore ||
                 Texts(OutputFields()) != p.outputsBefore)
                 Problem("a refused initialisation changed the total, the chart or the outputs");
             return;
@@ -346,17 +346,19 @@ private:
         points_ = 0;
         if (!f.WeightsReady)
             Problem("WeightsReady is not set after an initialisation");
-        if (f.HiddenCount != p.hiddenCount)
-            Problem(
-                QString("the initialisation built %1 hidden neurons, not %2").arg(f.HiddenCount).arg(p.hiddenCount));
+        if (f.State.HiddenCount != p.hiddenCount)
+            Problem(QString("the initialisation built %1 hidden neurons, not %2")
+                        .arg(f.State.HiddenCount)
+                        .arg(p.hiddenCount));
         if (Texts(OutputFields()) != QStringList(4, QString()))
             Problem("the outputs are not empty after an initialisation: " + Join(Texts(OutputFields())));
         const QStringList weights = {f.Label7->Caption(), f.Label8->Caption(),  f.Label10->Caption(),
                                      f.Label9->Caption(), f.Label12->Caption(), f.Label11->Caption()};
         for (const QString& weight : weights)
-            if (f.HiddenCount == 2 ? !Number(weight) : !weight.isEmpty())
-                Problem(
-                    QString("weight label '%1' after initialising %2 hidden neurons").arg(weight).arg(f.HiddenCount));
+            if (f.State.HiddenCount == 2 ? !Number(weight) : !weight.isEmpty())
+                Problem(QString("weight label '%1' after initialising %2 hidden neurons")
+                            .arg(weight)
+                            .arg(f.State.HiddenCount));
     }
 
     Press PredictRun()
@@ -402,7 +404,7 @@ private:
         }
         if (p.refused) {
             ++counts_["runs refused: " + p.refusal.left(40)];
-            if (f.TotalCycles != p.totalBefore || f.Series1->Count() != base ||
+            if (f.State.TotalCycles != p.totalBefore || f.Series1->Count() != base ||
                 Texts(OutputFields()) != p.outputsBefore)
                 Problem("a refused run changed the total, the chart or the outputs");
             points_ = base;
@@ -435,21 +437,21 @@ private:
             const QStringList captions = DiagramCaptions();
             const bool thresholds = f.RadioGroupPrag->ItemIndex() == 0;
             for (int i = 0; i < 9; ++i) {
-                const bool shown = f.HiddenCount == 2;
+                const bool shown = f.State.HiddenCount == 2;
                 const bool threshold = i >= 6;
                 const bool good = !shown                     ? (threshold || captions[i].isEmpty())
                                   : threshold && !thresholds ? captions[i] == "0"
                                                              : Number(captions[i]).has_value();
                 if (!good) {
                     Problem(QString("after a run with %1 hidden neurons the diagram reads %2")
-                                .arg(f.HiddenCount)
+                                .arg(f.State.HiddenCount)
                                 .arg(Join(captions)));
                     break;
                 }
             }
         } else {
             ++counts_["runs ended by overflow"];
-            if (f.TotalCycles != p.totalBefore)
+            if (f.State.TotalCycles != p.totalBefore)
                 Problem("a run that overflowed changed the total");
             if (points_ < base || points_ > base + p.cycles)
                 Problem(QString("a run of %1 cycles that overflowed left %2 points, from %3")
@@ -502,11 +504,11 @@ private:
             return;
         }
         ++counts_["hidden-neuron choices"];
-        if (f.RadioGrupNeuroni->ItemIndex() != item || f.HiddenCount != c.hiddenCount)
+        if (f.RadioGrupNeuroni->ItemIndex() != item || f.State.HiddenCount != c.hiddenCount)
             Problem(QString("hidden-neuron item %1 left item %2 and %3 hidden neurons, not %4")
                         .arg(item)
                         .arg(f.RadioGrupNeuroni->ItemIndex())
-                        .arg(f.HiddenCount)
+                        .arg(f.State.HiddenCount)
                         .arg(c.hiddenCount));
     }
 
@@ -553,9 +555,9 @@ private:
     void CheckTotalAndChart()
     {
         const TForm1& f = *form_;
-        if (f.TotalCycles != total_)
+        if (f.State.TotalCycles != total_)
             Problem(QString("TotalCycles is %1, the runs since the last initialisation add up to %2")
-                        .arg(f.TotalCycles)
+                        .arg(f.State.TotalCycles)
                         .arg(total_));
         if (!typed_.Typed(f.Edit1) && f.Edit1->Text() != totalText_)
             Problem(QString("Edit1 reads '%1', not '%2'").arg(f.Edit1->Text(), totalText_));
@@ -597,8 +599,8 @@ private:
              {f.Label7, f.Label8, f.Label10, f.Label9, f.Label12, f.Label11, f.Label4, f.Label6, f.Label13})
             if (!label->Caption().isEmpty() && !Number(label->Caption()))
                 Problem(QString("a diagram label reads '%1'").arg(label->Caption()));
-        if (f.HiddenCount < 0 || f.HiddenCount > MaxHiddenCount)
-            Problem(QString("%1 hidden neurons").arg(f.HiddenCount));
+        if (f.State.HiddenCount < 0 || f.State.HiddenCount > MaxHiddenCount)
+            Problem(QString("%1 hidden neurons").arg(f.State.HiddenCount));
     }
 
     // ---- Actions ------------------------------------------------------------------

@@ -30,7 +30,7 @@ TEST_F(TrainerWindowTest, InitialisationCompletesAfterAnUphillRun)
     EXPECT_EQ(form->Chart1->LeftAxis().Minimum(), -0.05);
     EXPECT_EQ(form->Chart1->LeftAxis().Maximum(), 2.05);
     EXPECT_EQ(form->Series1->Count(), 0);
-    EXPECT_EQ(form->TotalCycles, 0);
+    EXPECT_EQ(form->State.TotalCycles, 0);
     EXPECT_EQ(OutputTexts(), QStringList(4, ""));
     EXPECT_EQ(WeightCaptions(), QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0.8281", "1.1534", "0.7531"}));
@@ -54,7 +54,7 @@ TEST_F(TrainerWindowTest, InitialisationWithABadCountChangesNothing)
     const QStringList outputs = OutputTexts();
     const QStringList weights = WeightCaptions();
     const QStringList thresholds = ThresholdCaptions();
-    const Matrix w1 = form->W1;
+    const Matrix w1 = form->State.W1;
 
     struct Case {
         QString typed;
@@ -71,12 +71,12 @@ TEST_F(TrainerWindowTest, InitialisationWithABadCountChangesNothing)
         EXPECT_EQ(form->Edit6->Text(), c.kept);
         EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), 1);
         EXPECT_EQ(form->Series1->Count(), 5);
-        EXPECT_EQ(form->TotalCycles, 5);
+        EXPECT_EQ(form->State.TotalCycles, 5);
         EXPECT_EQ(OutputTexts(), outputs);
         EXPECT_EQ(WeightCaptions(), weights);
         EXPECT_EQ(ThresholdCaptions(), thresholds);
-        EXPECT_EQ(form->HiddenCount, 2);
-        EXPECT_EQ(form->W1(1, 1), w1(1, 1));
+        EXPECT_EQ(form->State.HiddenCount, 2);
+        EXPECT_EQ(form->State.W1(1, 1), w1(1, 1));
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(TrainerWindowTest, RandomOptionRefusesCountsOutOfRange)
         EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), c.accepted ? 1 : -1);
         EXPECT_EQ(form->Button1->isEnabled(), c.accepted);
         EXPECT_EQ(form->InitAllowed, c.accepted);
-        EXPECT_EQ(form->HiddenCount, c.accepted ? c.count.toInt() : 0);
+        EXPECT_EQ(form->State.HiddenCount, c.accepted ? c.count.toInt() : 0);
         EXPECT_EQ(form->Edit6->Text(), c.count);
         EXPECT_EQ(dialogs.warnings, c.accepted ? QStringList{} : QStringList{HiddenCountWarning});
         EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -115,27 +115,27 @@ TEST_F(TrainerWindowTest, RefusesNegativeCyclesAndTotalsPastTheCounter)
     Choose(form->RadioGroupEroare, 1);
     Train("0.5", "3");
     const QStringList outputs = OutputTexts();
-    const Matrix w2 = form->W2;
+    const Matrix w2 = form->State.W2;
 
     Train("0.5", "-5");
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(dialogs.warnings, QStringList{"Numarul de cicluri de antrenare nu poate fi negativ."});
     EXPECT_EQ(form->Edit7->Text(), "-5");
-    EXPECT_EQ(form->TotalCycles, 3);
+    EXPECT_EQ(form->State.TotalCycles, 3);
     EXPECT_EQ(form->Edit1->Text(), "3");
     EXPECT_EQ(OutputTexts(), outputs);
-    EXPECT_EQ(form->W2(0, 1), w2(0, 1));
+    EXPECT_EQ(form->State.W2(0, 1), w2(0, 1));
     EXPECT_EQ(form->Series1->Count(), 3);
 
     constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
-    form->TotalCycles = top - 5;
+    form->State.TotalCycles = top - 5;
     dialogs.Reset();
     Train("0.5", "6");
     ASSERT_EQ(dialogs.warnings.size(), 1);
     EXPECT_TRUE(dialogs.warnings[0].startsWith("Numarul total de cicluri efectuate nu poate depasi 2147483647."));
-    EXPECT_EQ(form->TotalCycles, top - 5);
+    EXPECT_EQ(form->State.TotalCycles, top - 5);
     EXPECT_EQ(form->Series1->Count(), 3);
-    EXPECT_EQ(form->W2(0, 1), w2(0, 1));
+    EXPECT_EQ(form->State.W2(0, 1), w2(0, 1));
 
     dialogs.Reset();
     Train("0.5", "5");  // exactly up to the top is fine
@@ -158,7 +158,7 @@ TEST_F(TrainerWindowTest, OverflowingRateIsReportedAndLeavesTheLastResults)
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].contains("Floating point overflow.")) << dialogs.errors[0].toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(form->TotalCycles, 2);
+    EXPECT_EQ(form->State.TotalCycles, 2);
     EXPECT_EQ(form->Edit1->Text(), "2");
     EXPECT_EQ(OutputTexts(), outputs);
     EXPECT_EQ(WeightCaptions(), weights);

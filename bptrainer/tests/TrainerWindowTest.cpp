@@ -27,8 +27,8 @@ TEST_F(TrainerWindowTest, StartsWithBothButtonsDisabledAndOnlyTheDisplayOptionCh
         EXPECT_TRUE(edit->Text().isEmpty());
     EXPECT_EQ(WeightCaptions(), QStringList(6, ""));
     EXPECT_EQ(ThresholdCaptions(), QStringList(3, ""));
-    EXPECT_EQ(form->Targets.Rows(), 1);
-    EXPECT_EQ(form->Targets.Cols(), 4);
+    EXPECT_EQ(form->State.Targets.Rows(), 1);
+    EXPECT_EQ(form->State.Targets.Cols(), 4);
     EXPECT_EQ(form->Series1->Count(), 0);
 }
 
@@ -112,7 +112,7 @@ TEST_F(TrainerWindowTest, FixedNetworkShowsItsNineValuesWithThresholds)
     InitFixed();
     EXPECT_EQ(WeightCaptions(), QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0.8281", "1.1534", "0.7531"}));
-    EXPECT_EQ(form->TotalCycles, 0);
+    EXPECT_EQ(form->State.TotalCycles, 0);
 }
 
 TEST_F(TrainerWindowTest, FixedNetworkWithoutThresholdsShowsZeroThresholds)
@@ -127,15 +127,15 @@ TEST_F(TrainerWindowTest, FunctionChoiceShowsTheDesiredValuesAndTouchesNothingEl
 {
     InitFixed(LogicXor);
     Train("0.5", "3");
-    const Matrix w1 = form->W1;
+    const Matrix w1 = form->State.W1;
     EXPECT_EQ((QStringList{form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(), form->Edit4->Text()}),
               QStringList({"0.0", "1.0", "1.0", "0.0"}));
 
     Choose(form->RadioGroupFunctie, LogicOr);
     EXPECT_EQ((QStringList{form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(), form->Edit4->Text()}),
               QStringList({"0.0", "1.0", "1.0", "1.0"}));
-    EXPECT_EQ(form->W1(0, 0), w1(0, 0));
-    EXPECT_EQ(form->TotalCycles, 3);
+    EXPECT_EQ(form->State.W1(0, 0), w1(0, 0));
+    EXPECT_EQ(form->State.TotalCycles, 3);
     EXPECT_EQ(form->Series1->Count(), 3);
 }
 
@@ -182,7 +182,7 @@ TEST_F(TrainerWindowTest, MissingRateOrCyclesBeepsAndWarnsWithoutARun)
         EXPECT_EQ(dialogs.warnings, QStringList{warning});
         EXPECT_TRUE(dialogs.errors.isEmpty());
         EXPECT_EQ(form->Edit1->Text(), "2");
-        EXPECT_EQ(form->TotalCycles, 2);
+        EXPECT_EQ(form->State.TotalCycles, 2);
         // The first display option empties the chart before the check.
         EXPECT_EQ(form->Series1->Count(), 0);
         // A text that is not a number is emptied; a number is kept.
@@ -227,13 +227,13 @@ TEST_F(TrainerWindowTest, InitialisationRestartsTheCountButANewChoiceDoesNot)
     Choose(form->RadioGrupNeuroni, 0);  // already chosen: nothing happens
     Type(form->Edit6, "3");
     Choose(form->RadioGrupNeuroni, 1);
-    ASSERT_EQ(form->HiddenCount, 3);
+    ASSERT_EQ(form->State.HiddenCount, 3);
     Train("0.5", "2");
     EXPECT_EQ(PointXs(), (std::vector<double>{1, 2, 3, 4, 5, 6}));
 
     Press(form->Button1);
     EXPECT_EQ(form->Series1->Count(), 0);
-    EXPECT_EQ(form->TotalCycles, 0);
+    EXPECT_EQ(form->State.TotalCycles, 0);
     EXPECT_EQ(form->Edit1->Text(), "6");  // kept until the next run
     EXPECT_EQ(OutputTexts(), Empty4);
     EXPECT_EQ(form->Chart1->LeftAxis().Minimum(), -0.05);
@@ -243,7 +243,7 @@ TEST_F(TrainerWindowTest, InitialisationRestartsTheCountButANewChoiceDoesNot)
 TEST_F(TrainerWindowTest, RandomOptionNeedsAWholeCount)
 {
     ChooseOptions(LogicXor, Batch, 0, 0);
-    ASSERT_EQ(form->HiddenCount, 2);
+    ASSERT_EQ(form->State.HiddenCount, 2);
 
     Choose(form->RadioGrupNeuroni, 1);  // empty count: the choice vanishes
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), -1);
@@ -252,15 +252,15 @@ TEST_F(TrainerWindowTest, RandomOptionNeedsAWholeCount)
     Choose(form->RadioGrupNeuroni, 1);
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), -1);
     EXPECT_EQ(form->Edit6->Text(), "");
-    EXPECT_EQ(form->HiddenCount, 2);
+    EXPECT_EQ(form->State.HiddenCount, 2);
     EXPECT_EQ(dialogs.beeps, 0);  // no message for these, as before
 
     Type(form->Edit6, "3");
     Choose(form->RadioGrupNeuroni, 1);
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), 1);
-    EXPECT_EQ(form->HiddenCount, 3);
-    EXPECT_EQ(form->W1.Rows(), 3);
-    EXPECT_DOUBLE_EQ(form->W1(0, 0), -0.9999999995343387);  // the generator's first draw
+    EXPECT_EQ(form->State.HiddenCount, 3);
+    EXPECT_EQ(form->State.W1.Rows(), 3);
+    EXPECT_DOUBLE_EQ(form->State.W1(0, 0), -0.9999999995343387);  // the generator's first draw
 }
 
 TEST_F(TrainerWindowTest, ThreeHiddenNeuronsShowNoValuesOnTheDiagram)
@@ -299,7 +299,7 @@ TEST_F(TrainerWindowTest, SecondInitialisationWithTheRandomOptionDrawsANewNetwor
     const QStringList first = WeightCaptions();
     Press(form->Button1);
     EXPECT_NE(WeightCaptions(), first);
-    EXPECT_EQ(form->HiddenCount, 2);
+    EXPECT_EQ(form->State.HiddenCount, 2);
 }
 
 TEST_F(TrainerWindowTest, ExitClosesTheWindow)
