@@ -4,44 +4,30 @@
 // fields their name and text, diagram numbers what they are, the chart what it
 // holds.
 
+#include "ScreenReader.h"
 #include "TrainerWindowFixture.h"
 
 #include <QAccessible>
+#include <QRadioButton>
 #include <vector>
 
 using namespace bptrainer;
+using namespace tk::testing;
 
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
-QString Value(QObject* object) { return Accessible(object)->text(QAccessible::Value); }
-QString Description(QObject* object) { return Accessible(object)->text(QAccessible::Description); }
-
-// Every node of the window's accessible tree, depth first.
-std::vector<QAccessibleInterface*> Tree(QWidget* window)
-{
-    std::vector<QAccessibleInterface*> nodes{Accessible(window)};
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        for (int child = 0; child < nodes[i]->childCount(); ++child)
-            if (QAccessibleInterface* node = nodes[i]->child(child))
-                nodes.push_back(node);
-    return nodes;
-}
+QString Name(QObject* object) { return AccessibleName(object); }
+QString Value(QObject* object) { return AccessibleValue(object); }
+QString Description(QObject* object) { return AccessibleDescription(object); }
 
 using TrainerScreenReader = TrainerWindowTest;
 
 TEST_F(TrainerScreenReader, EveryFocusableControlIsNamed)
 {
-    int focusable = 0;
-    for (QAccessibleInterface* node : Tree(form.get())) {
-        if (!node->state().focusable || node->state().invisible || node->object() == form.get())
-            continue;
-        ++focusable;
-        EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty())
-            << "a " << node->object()->metaObject()->className() << " has no name";
-    }
-    EXPECT_GE(focusable, 20);
+    const auto controls = FocusableControls(form.get());
+    for (const FocusableControl& control : controls)
+        EXPECT_FALSE(control.name.trimmed().isEmpty()) << "a " << control.className.toStdString() << " has no name";
+    EXPECT_GE(controls.size(), 20u);
     EXPECT_EQ(Name(form.get()), "Antrenarea unei retele neuronale de tip backpropagation");
 }
 

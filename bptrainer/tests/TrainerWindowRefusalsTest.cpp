@@ -9,6 +9,7 @@
 #include <limits>
 
 using namespace bptrainer;
+using namespace tk::testing;
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST_F(TrainerWindowTest, InitialisationCompletesAfterAnUphillRun)
     ASSERT_GT(form->Chart1->LeftAxis().Minimum(), 2.05);
     ASSERT_EQ(form->Edit1->Text(), "220");
 
-    Press(form->Button1);
+    Click(form->Button1);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     EXPECT_EQ(form->Chart1->LeftAxis().Minimum(), -0.05);
     EXPECT_EQ(form->Chart1->LeftAxis().Maximum(), 2.05);
@@ -47,9 +48,9 @@ TEST_F(TrainerWindowTest, InitialisationCompletesAfterAnUphillRun)
 TEST_F(TrainerWindowTest, InitialisationWithABadCountChangesNothing)
 {
     ChooseOptions(LogicXor, Batch, 0, 0);
-    Type(form->Edit6, "2");
-    Choose(form->RadioGrupNeuroni, 1);
-    Press(form->Button1);
+    ReplaceText(form->Edit6, "2");
+    ChooseOption(form->RadioGrupNeuroni, 1);
+    Click(form->Button1);
     Train("0.5", "5");
     const QStringList outputs = OutputTexts();
     const QStringList weights = WeightCaptions();
@@ -63,9 +64,9 @@ TEST_F(TrainerWindowTest, InitialisationWithABadCountChangesNothing)
     const QString tooMany = QString::number(MaxHiddenCount + 1);
     for (const Case& c : {Case{"abc", ""}, Case{"", ""}, Case{"0", "0"}, Case{"-3", "-3"}, Case{tooMany, tooMany}}) {
         SCOPED_TRACE(c.typed.toStdString());
-        Type(form->Edit6, c.typed);
+        ReplaceText(form->Edit6, c.typed);
         dialogs.Reset();
-        Press(form->Button1);
+        Click(form->Button1);
         EXPECT_EQ(dialogs.warnings, QStringList{HiddenCountWarning});
         EXPECT_TRUE(dialogs.errors.isEmpty());
         EXPECT_EQ(form->Edit6->Text(), c.kept);
@@ -93,10 +94,10 @@ TEST_F(TrainerWindowTest, RandomOptionRefusesCountsOutOfRange)
         SCOPED_TRACE(c.count.toStdString());
         form = std::make_unique<TForm1>();
         form->Show();
-        Choose(form->RadioGroupPrag, 0);
-        Type(form->Edit6, c.count);
+        ChooseOption(form->RadioGroupPrag, 0);
+        ReplaceText(form->Edit6, c.count);
         dialogs.Reset();
-        Choose(form->RadioGrupNeuroni, 1);
+        ChooseOption(form->RadioGrupNeuroni, 1);
         EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), c.accepted ? 1 : -1);
         EXPECT_EQ(form->Button1->isEnabled(), c.accepted);
         EXPECT_EQ(form->InitAllowed, c.accepted);
@@ -112,7 +113,7 @@ TEST_F(TrainerWindowTest, RandomOptionRefusesCountsOutOfRange)
 TEST_F(TrainerWindowTest, RefusesNegativeCyclesAndTotalsPastTheCounter)
 {
     InitFixed(LogicXor, PatternByPattern);
-    Choose(form->RadioGroupEroare, 1);
+    ChooseOption(form->RadioGroupEroare, 1);
     Train("0.5", "3");
     const QStringList outputs = OutputTexts();
     const Matrix w2 = form->State.W2;
@@ -149,7 +150,7 @@ TEST_F(TrainerWindowTest, RefusesNegativeCyclesAndTotalsPastTheCounter)
 TEST_F(TrainerWindowTest, OverflowingRateIsReportedAndLeavesTheLastResults)
 {
     InitFixed(LogicXor, PatternByPattern);
-    Choose(form->RadioGroupEroare, 1);
+    ChooseOption(form->RadioGroupEroare, 1);
     Train("0.5", "2");
     const QStringList outputs = OutputTexts();
     const QStringList weights = WeightCaptions();

@@ -4,10 +4,13 @@
 
 #include "TrainerWindowFixture.h"
 
+#include <QApplication>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 using namespace bptrainer;
+using namespace tk::testing;
 
 namespace {
 
@@ -71,13 +74,13 @@ TEST_P(ButtonRules, InitNeedsNeuronsAndThresholdsThenTrainNeedsOneInitialisation
 {
     const auto& groups = GetParam().groups;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        Choose(form.get()->*groups[i], 0);
+        ChooseOption(form.get()->*groups[i], 0);
         const bool neuronsAndThresholdsChosen =
             form->RadioGrupNeuroni->ItemIndex() >= 0 && form->RadioGroupPrag->ItemIndex() >= 0;
         EXPECT_EQ(form->Button1->isEnabled(), neuronsAndThresholdsChosen) << "after choice " << i;
         EXPECT_FALSE(form->Button2->isEnabled()) << "after choice " << i;
     }
-    Press(form->Button1);
+    Click(form->Button1);
     EXPECT_TRUE(form->Button2->isEnabled());
     EXPECT_TRUE(form->WeightsReady);
 }
@@ -99,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(AnyOrder, ButtonRules,
 TEST_F(TrainerWindowTest, ButtonsStayEnabledWhenTheNeuronChoiceIsWithdrawn)
 {
     InitFixed();
-    Choose(form->RadioGrupNeuroni, 1);  // random option with no count
+    ChooseOption(form->RadioGrupNeuroni, 1);  // random option with no count
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), -1);
     EXPECT_TRUE(form->Button1->isEnabled());
     EXPECT_TRUE(form->Button2->isEnabled());
@@ -118,7 +121,7 @@ TEST_F(TrainerWindowTest, FixedNetworkShowsItsNineValuesWithThresholds)
 TEST_F(TrainerWindowTest, FixedNetworkWithoutThresholdsShowsZeroThresholds)
 {
     ChooseOptions(LogicXor, Batch, 1, 0);
-    Press(form->Button1);
+    Click(form->Button1);
     EXPECT_EQ(WeightCaptions(), QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0", "0", "0"}));
 }
@@ -131,7 +134,7 @@ TEST_F(TrainerWindowTest, FunctionChoiceShowsTheDesiredValuesAndTouchesNothingEl
     EXPECT_EQ((QStringList{form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(), form->Edit4->Text()}),
               QStringList({"0.0", "1.0", "1.0", "0.0"}));
 
-    Choose(form->RadioGroupFunctie, LogicOr);
+    ChooseOption(form->RadioGroupFunctie, LogicOr);
     EXPECT_EQ((QStringList{form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(), form->Edit4->Text()}),
               QStringList({"0.0", "1.0", "1.0", "1.0"}));
     EXPECT_EQ(form->State.W1(0, 0), w1(0, 0));
@@ -208,7 +211,7 @@ TEST_F(TrainerWindowTest, DisplayOptionDecidesWhetherRunsAddUpOnTheChart)
         SCOPED_TRACE(c.option);
         form = std::make_unique<TForm1>();
         form->Show();
-        Choose(form->RadioGroupEroare, c.option);
+        ChooseOption(form->RadioGroupEroare, c.option);
         InitFixed(LogicXor, PatternByPattern);
         Train("0.5", "10");
         Train("0.5", "10");
@@ -221,17 +224,17 @@ TEST_F(TrainerWindowTest, DisplayOptionDecidesWhetherRunsAddUpOnTheChart)
 // the option group does not, so the numbering goes on.
 TEST_F(TrainerWindowTest, InitialisationRestartsTheCountButANewChoiceDoesNot)
 {
-    Choose(form->RadioGroupEroare, 1);
+    ChooseOption(form->RadioGroupEroare, 1);
     InitFixed();
     Train("0.5", "4");
-    Choose(form->RadioGrupNeuroni, 0);  // already chosen: nothing happens
-    Type(form->Edit6, "3");
-    Choose(form->RadioGrupNeuroni, 1);
+    ChooseOption(form->RadioGrupNeuroni, 0);  // already chosen: nothing happens
+    ReplaceText(form->Edit6, "3");
+    ChooseOption(form->RadioGrupNeuroni, 1);
     ASSERT_EQ(form->State.HiddenCount, 3);
     Train("0.5", "2");
     EXPECT_EQ(PointXs(), (std::vector<double>{1, 2, 3, 4, 5, 6}));
 
-    Press(form->Button1);
+    Click(form->Button1);
     EXPECT_EQ(form->Series1->Count(), 0);
     EXPECT_EQ(form->State.TotalCycles, 0);
     EXPECT_EQ(form->Edit1->Text(), "6");  // kept until the next run
@@ -245,18 +248,18 @@ TEST_F(TrainerWindowTest, RandomOptionNeedsAWholeCount)
     ChooseOptions(LogicXor, Batch, 0, 0);
     ASSERT_EQ(form->State.HiddenCount, 2);
 
-    Choose(form->RadioGrupNeuroni, 1);  // empty count: the choice vanishes
+    ChooseOption(form->RadioGrupNeuroni, 1);  // empty count: the choice vanishes
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), -1);
 
-    Type(form->Edit6, "abc");
-    Choose(form->RadioGrupNeuroni, 1);
+    ReplaceText(form->Edit6, "abc");
+    ChooseOption(form->RadioGrupNeuroni, 1);
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), -1);
     EXPECT_EQ(form->Edit6->Text(), "");
     EXPECT_EQ(form->State.HiddenCount, 2);
     EXPECT_EQ(dialogs.beeps, 0);  // no message for these, as before
 
-    Type(form->Edit6, "3");
-    Choose(form->RadioGrupNeuroni, 1);
+    ReplaceText(form->Edit6, "3");
+    ChooseOption(form->RadioGrupNeuroni, 1);
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), 1);
     EXPECT_EQ(form->State.HiddenCount, 3);
     EXPECT_EQ(form->State.W1.Rows(), 3);
@@ -266,9 +269,9 @@ TEST_F(TrainerWindowTest, RandomOptionNeedsAWholeCount)
 TEST_F(TrainerWindowTest, ThreeHiddenNeuronsShowNoValuesOnTheDiagram)
 {
     ChooseOptions(LogicXor, PatternByPattern, 0, 0);
-    Type(form->Edit6, "3");
-    Choose(form->RadioGrupNeuroni, 1);
-    Press(form->Button1);
+    ReplaceText(form->Edit6, "3");
+    ChooseOption(form->RadioGrupNeuroni, 1);
+    Click(form->Button1);
     EXPECT_EQ(WeightCaptions(), QStringList(6, ""));
     EXPECT_EQ(ThresholdCaptions(), QStringList(3, ""));
     Train("0.5", "5");
@@ -283,8 +286,8 @@ TEST_F(TrainerWindowTest, ThreeHiddenNeuronsShowNoValuesOnTheDiagram)
 TEST_F(TrainerWindowTest, ThresholdLabelsKeepTheirTextsUntilTheNextInitialisation)
 {
     InitFixed();
-    Type(form->Edit6, "3");
-    Choose(form->RadioGrupNeuroni, 1);
+    ReplaceText(form->Edit6, "3");
+    ChooseOption(form->RadioGrupNeuroni, 1);
     Train("0.5", "5");
     EXPECT_EQ(WeightCaptions(), QStringList(6, ""));
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0.8281", "1.1534", "0.7531"}));
@@ -293,18 +296,18 @@ TEST_F(TrainerWindowTest, ThresholdLabelsKeepTheirTextsUntilTheNextInitialisatio
 TEST_F(TrainerWindowTest, SecondInitialisationWithTheRandomOptionDrawsANewNetwork)
 {
     ChooseOptions(LogicXor, Batch, 0, 0);
-    Type(form->Edit6, "2");
-    Choose(form->RadioGrupNeuroni, 1);
-    Press(form->Button1);
+    ReplaceText(form->Edit6, "2");
+    ChooseOption(form->RadioGrupNeuroni, 1);
+    Click(form->Button1);
     const QStringList first = WeightCaptions();
-    Press(form->Button1);
+    Click(form->Button1);
     EXPECT_NE(WeightCaptions(), first);
     EXPECT_EQ(form->State.HiddenCount, 2);
 }
 
 TEST_F(TrainerWindowTest, ExitClosesTheWindow)
 {
-    Press(form->BitBtn1);
+    Click(form->BitBtn1);
     EXPECT_FALSE(form->isVisible());
 }
 

@@ -5,6 +5,8 @@
 // charts a description of what they draw.
 
 #include "ProgramWindows.h"
+#include "ScreenReader.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "WindowDriving.h"
 #include "neuroni1.h"
@@ -19,42 +21,24 @@
 
 using namespace neuronlab;
 
-using namespace driving;
+using namespace tk::testing;
 
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QString Name(QObject* object) { return AccessibleName(object); }
+QString Value(QObject* object) { return AccessibleValue(object); }
+QString Description(QObject* object) { return AccessibleDescription(object); }
 
-QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
-QString Value(QObject* object) { return Accessible(object)->text(QAccessible::Value); }
-QString Description(QObject* object) { return Accessible(object)->text(QAccessible::Description); }
-
-// Every node of the window's accessible tree, depth first.
-std::vector<QAccessibleInterface*> Tree(QWidget* window)
-{
-    std::vector<QAccessibleInterface*> nodes{Accessible(window)};
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        for (int child = 0; child < nodes[i]->childCount(); ++child)
-            if (QAccessibleInterface* node = nodes[i]->child(child))
-                nodes.push_back(node);
-    return nodes;
-}
-
-// Each control a user can reach with Tab is in the tree and says what it is.
+// Each control a user can reach with Tab says what it is: its name, or its value.
 void ExpectEveryFocusableControlNamed(QWidget* window)
 {
-    int focusable = 0;
-    for (QAccessibleInterface* node : Tree(window)) {
-        if (!node->state().focusable || node->state().invisible || node->object() == window)
-            continue;
-        ++focusable;
-        QString said = node->text(QAccessible::Name);
-        if (said.isEmpty())
-            said = node->text(QAccessible::Value);
-        EXPECT_FALSE(said.trimmed().isEmpty()) << window->metaObject()->className() << ": a "
-                                               << node->object()->metaObject()->className() << " says nothing";
+    const auto controls = FocusableControls(window);
+    EXPECT_GT(controls.size(), 0u);
+    for (const FocusableControl& control : controls) {
+        const QString said = control.name.isEmpty() ? control.value : control.name;
+        EXPECT_FALSE(said.trimmed().isEmpty())
+            << window->metaObject()->className() << ": a " << control.className.toStdString() << " says nothing";
     }
-    EXPECT_GT(focusable, 0);
 }
 
 class ScreenReader : public ::testing::Test {

@@ -4,6 +4,7 @@
 // and Enter presses the default button (in the start menu, the focused button).
 
 #include "ProgramWindows.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "WindowDriving.h"
 #include "neuroni1.h"
@@ -18,31 +19,9 @@
 
 using namespace neuronlab;
 
-using namespace driving;
+using namespace tk::testing;
 
 namespace {
-
-// The control of `order` that holds the focus (a list's text field stands for
-// its list), or the focused widget itself when none does.
-QWidget* FocusedControl(const std::vector<QWidget*>& order)
-{
-    QWidget* focus = QApplication::focusWidget();
-    for (QWidget* control : order)
-        if (control == focus || control->isAncestorOf(focus) || control->focusProxy() == focus)
-            return control;
-    return focus;
-}
-
-// Presses `key` once per control and records where the focus lands each time.
-std::vector<QWidget*> Walk(const std::vector<QWidget*>& order, Qt::Key key)
-{
-    std::vector<QWidget*> visited;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        visited.push_back(FocusedControl(order));
-    }
-    return visited;
-}
 
 // From the first control, Tab visits the others in order and comes back to it;
 // Shift+Tab goes the same way backwards.
@@ -53,10 +32,10 @@ void ExpectTabOrder(tk::Form& form, const std::vector<QWidget*>& order)
 
     std::vector<QWidget*> forward(order.begin() + 1, order.end());
     forward.push_back(order.front());
-    EXPECT_EQ(Walk(order, Qt::Key_Tab), forward);
+    EXPECT_EQ(WalkFocus(order), forward);
 
     std::vector<QWidget*> backward(order.rbegin(), order.rend());
-    EXPECT_EQ(Walk(order, Qt::Key_Backtab), backward);
+    EXPECT_EQ(WalkFocus(order, true), backward);
 }
 
 // A focused slider moves by 1 per arrow key and by 2 per page key, in both
@@ -73,7 +52,7 @@ void ExpectSliderKeys(tk::TrackBar* slider, tk::Label* valueLabel)
                             Step{Qt::Key_PageUp, 2}, Step{Qt::Key_PageDown, 2}}) {
         const int before = slider->Position();
         const QString captionBefore = valueLabel->Caption();
-        QTest::keyClick(slider, step.key);
+        PressKey(slider, step.key);
         EXPECT_EQ(std::abs(slider->Position() - before), step.distance)
             << slider->objectName().toStdString() << " key " << step.key;
         EXPECT_NE(valueLabel->Caption(), captionBefore);
@@ -85,11 +64,11 @@ void ExpectListKeys(tk::ComboBox* list)
 {
     list->setFocus(Qt::TabFocusReason);
     list->SetItemIndex(0);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    PressKeyOnFocus(Qt::Key_Down);
     EXPECT_EQ(list->ItemIndex(), 1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    PressKeyOnFocus(Qt::Key_Down);
     EXPECT_EQ(list->ItemIndex(), 2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    PressKeyOnFocus(Qt::Key_Up);
     EXPECT_EQ(list->ItemIndex(), 1);
 }
 
@@ -100,7 +79,7 @@ void ExpectEnterCloses(tk::Form& form, const std::vector<QWidget*>& controls)
         form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         control->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        PressKeyOnFocus(Qt::Key_Return);
         EXPECT_FALSE(form.isVisible()) << "Enter on " << control->metaObject()->className();
     }
 }
@@ -171,16 +150,16 @@ TEST_F(KeyboardOnly, StartMenuOpensEveryWindowAndExits)
         Form0->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form0));
         button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(button, Qt::Key_Return);
+        PressKey(button, Qt::Key_Return);
         EXPECT_TRUE(window->isVisible());
     }
     // Escape does nothing; Enter on "Iesire" closes the menu.
     Form0->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form0));
     Form0->BitBtn4->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form0->BitBtn4, Qt::Key_Escape);
+    PressKey(Form0->BitBtn4, Qt::Key_Escape);
     EXPECT_TRUE(Form0->isVisible());
-    QTest::keyClick(Form0->BitBtn4, Qt::Key_Return);
+    PressKey(Form0->BitBtn4, Qt::Key_Return);
     EXPECT_FALSE(Form0->isVisible());
 }
 

@@ -3,19 +3,18 @@
 
 #include "neuroni3.h"
 
-#include "testing/TestSupport.h"
+#include "TestSupport.h"
+#include "WindowDriving.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QLocale>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 using namespace neuronlab;
+using namespace tk::testing;
 
 namespace {
 
@@ -30,48 +29,18 @@ protected:
         QLocale::setDefault(QLocale::c());
         form = std::make_unique<TForm3>();
         form->Show();
-        tk::testing::ProcessEvents();
-    }
-
-    // One key press on a slider: one change event.
-    static void Press(tk::TrackBar* slider, Qt::Key key)
-    {
-        slider->setFocus();
-        QTest::keyClick(slider, key);
-    }
-
-    // Moves a slider by keys (page down and down raise the position), as far as
-    // possible by page steps, then by an arrow.
-    static void MoveTo(tk::TrackBar* slider, int target)
-    {
-        while (slider->Position() != target) {
-            const int distance = target - slider->Position();
-            const Qt::Key key = std::abs(distance) >= 2 ? (distance > 0 ? Qt::Key_PageDown : Qt::Key_PageUp)
-                                                        : (distance > 0 ? Qt::Key_Down : Qt::Key_Up);
-            const int before = slider->Position();
-            Press(slider, key);
-            ASSERT_NE(slider->Position(), before) << "the slider did not move";
-        }
+        ProcessEvents();
     }
 
     // A user's choice of a list item through the list's popup.
     static void Choose(tk::ComboBox* list, int index)
     {
-        list->showPopup();
-        QAbstractItemView* view = list->view();
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        tk::testing::ProcessEvents();
+        ChooseInPopup(list, index, PopupWay::Click);
+        ProcessEvents();
         ASSERT_EQ(list->ItemIndex(), index);
     }
 
-    static std::vector<double> Xs(const tk::LineSeries* series)
-    {
-        std::vector<double> xs;
-        for (const QPointF& p : series->Points())
-            xs.push_back(p.x());
-        return xs;
-    }
+    static std::vector<double> Xs(const tk::LineSeries* series) { return Abscissas(Points(series)); }
 
     std::unique_ptr<TForm3> form;
 };
@@ -101,9 +70,9 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
     form->OnOutputNeuronComputed = [&] { ++outputRuns; };
 
     // Input to 5 in one event: with weight 0 both hidden outputs stay 0.
-    Press(form->TrackBar1, Qt::Key_End);
+    PressKey(form->TrackBar1, Qt::Key_End);
     ASSERT_EQ(form->TrackBar1->Position(), 50);
-    tk::testing::ProcessEvents();
+    ProcessEvents();
     EXPECT_EQ(form->Label22->Caption(), "5");
     for (tk::Chart* chart : {form->Chart1, form->Chart2}) {
         EXPECT_DOUBLE_EQ(chart->LeftAxis().Minimum(), -10.05);
@@ -120,9 +89,9 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
     EXPECT_EQ(form->Label30->Caption(), "0");
 
     // Weight to hidden neuron 1 to 1: Edit1 reads 5 and the output neuron runs.
-    Press(form->TrackBar2, Qt::Key_End);
+    PressKey(form->TrackBar2, Qt::Key_End);
     ASSERT_EQ(form->TrackBar2->Position(), 10);
-    tk::testing::ProcessEvents();
+    ProcessEvents();
     EXPECT_EQ(form->Label23->Caption(), "1");
     EXPECT_EQ(form->Edit1->Text(), "5");
     EXPECT_EQ(outputRuns, 1);
@@ -138,8 +107,8 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
     EXPECT_EQ(form->Series4->Points().back().y(), 25);
 
     // Weight from hidden neuron 1 to 1: the green line moves to 5.
-    Press(form->TrackBar6, Qt::Key_End);
-    tk::testing::ProcessEvents();
+    PressKey(form->TrackBar6, Qt::Key_End);
+    ProcessEvents();
     EXPECT_EQ(form->Label27->Caption(), "1");
     EXPECT_EQ(form->Label31->Caption(), "5.0000");
     EXPECT_EQ(form->Label30->Caption(), "5.0000");
@@ -147,7 +116,7 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
 
     // The sigmoid for hidden neuron 1, with its last net input 5.
     Choose(form->ComboBox1, LogisticSigmoid);
-    tk::testing::ProcessEvents();
+    ProcessEvents();
     EXPECT_DOUBLE_EQ(form->Chart1->LeftAxis().Minimum(), -0.05);
     EXPECT_DOUBLE_EQ(form->Chart1->LeftAxis().Maximum(), 1.05);
     EXPECT_EQ(form->Series1->Count(), 21);
@@ -173,9 +142,9 @@ TEST_P(HiddenOutputTextTest, ShowsTheGeneralNumberText)
     const HiddenOutputCase c = GetParam();
     if (c.function != Identity)
         Choose(form->ComboBox1, c.function);
-    MoveTo(form->TrackBar1, c.input);
-    MoveTo(form->TrackBar2, c.weight);
-    MoveTo(form->TrackBar4, c.threshold);
+    MoveSlider(form->TrackBar1, c.input);
+    MoveSlider(form->TrackBar2, c.weight);
+    MoveSlider(form->TrackBar4, c.threshold);
     EXPECT_EQ(form->Edit1->Text(), c.text);
 }
 
@@ -188,8 +157,8 @@ TEST_F(NetworkWindowTest, AllSlidersAtMaximumGiveTheLargestNetInput)
 {
     for (tk::TrackBar* slider : {form->TrackBar1, form->TrackBar2, form->TrackBar3, form->TrackBar4, form->TrackBar5,
                                  form->TrackBar6, form->TrackBar7, form->TrackBar8})
-        Press(slider, Qt::Key_End);
-    tk::testing::ProcessEvents();
+        PressKey(slider, Qt::Key_End);
+    ProcessEvents();
     EXPECT_EQ(form->Edit1->Text(), "10");
     EXPECT_EQ(form->Edit2->Text(), "10");
     EXPECT_EQ(form->Label31->Caption(), "25.0000");
@@ -202,14 +171,14 @@ TEST_F(NetworkWindowTest, AllSlidersAtMaximumGiveTheLargestNetInput)
 // the output neuron: first with the new first output and the old second one.
 TEST_F(NetworkWindowTest, InputEventComputesTheOutputNeuronTwice)
 {
-    Press(form->TrackBar2, Qt::Key_End);  // both input weights 1
-    Press(form->TrackBar3, Qt::Key_End);
-    Press(form->TrackBar6, Qt::Key_End);  // both output weights 1
-    Press(form->TrackBar7, Qt::Key_End);
+    PressKey(form->TrackBar2, Qt::Key_End);  // both input weights 1
+    PressKey(form->TrackBar3, Qt::Key_End);
+    PressKey(form->TrackBar6, Qt::Key_End);  // both output weights 1
+    PressKey(form->TrackBar7, Qt::Key_End);
 
     QStringList netInputs;
     form->OnOutputNeuronComputed = [&] { netInputs << form->Label31->Caption(); };
-    MoveTo(form->TrackBar1, 2);  // one page step: p = 0.2
+    MoveSlider(form->TrackBar1, 2);  // one page step: p = 0.2
 
     EXPECT_EQ(netInputs, QStringList({"0.2000", "0.4000"}));
     EXPECT_EQ(form->Label30->Caption(), "0.4000");
@@ -217,16 +186,16 @@ TEST_F(NetworkWindowTest, InputEventComputesTheOutputNeuronTwice)
 
 TEST_F(NetworkWindowTest, TypingIntoAHiddenOutputFieldChangesNoValue)
 {
-    Press(form->TrackBar1, Qt::Key_End);
-    Press(form->TrackBar2, Qt::Key_End);
-    Press(form->TrackBar6, Qt::Key_End);
+    PressKey(form->TrackBar1, Qt::Key_End);
+    PressKey(form->TrackBar2, Qt::Key_End);
+    PressKey(form->TrackBar6, Qt::Key_End);
     ASSERT_EQ(form->Label30->Caption(), "5.0000");
     int outputRuns = 0;
     form->OnOutputNeuronComputed = [&] { ++outputRuns; };
 
     form->Edit1->setFocus();
     form->Edit1->selectAll();
-    QTest::keyClicks(form->Edit1, "42");
+    TypeText(form->Edit1, "42");
 
     EXPECT_EQ(form->Edit1->Text(), "42");
     EXPECT_EQ(outputRuns, 2);  // every keystroke recomputes, from the stored outputs
@@ -235,7 +204,7 @@ TEST_F(NetworkWindowTest, TypingIntoAHiddenOutputFieldChangesNoValue)
     EXPECT_EQ(form->Label30->Caption(), "5.0000");
 
     // The next event of hidden neuron 1 writes its output again.
-    MoveTo(form->TrackBar4, 1);
+    MoveSlider(form->TrackBar4, 1);
     EXPECT_EQ(form->Edit1->Text(), "6");
     EXPECT_EQ(form->Label30->Caption(), "6.0000");
 }
@@ -244,20 +213,20 @@ TEST_F(NetworkWindowTest, TypingIntoAHiddenOutputFieldChangesNoValue)
 // axis stays, and the stored output is written again.
 TEST_F(NetworkWindowTest, TypingIntoTheListsKeepsTheStoredOutputs)
 {
-    Press(form->TrackBar1, Qt::Key_End);
-    Press(form->TrackBar2, Qt::Key_End);
-    Press(form->TrackBar6, Qt::Key_End);
+    PressKey(form->TrackBar1, Qt::Key_End);
+    PressKey(form->TrackBar2, Qt::Key_End);
+    PressKey(form->TrackBar6, Qt::Key_End);
     Choose(form->ComboBox3, HyperbolicTangent);
-    tk::testing::ProcessEvents();
+    ProcessEvents();
     const QString networkOut = form->Label30->Caption();
     ASSERT_EQ(networkOut, "0.9999");
 
     // Hidden neuron 1: its output field, typed over, gets the stored text back.
-    QTest::keyClick(form->Edit1, Qt::Key_End);
-    QTest::keyClicks(form->Edit1, "9");
+    PressKey(form->Edit1, Qt::Key_End);
+    TypeText(form->Edit1, "9");
     ASSERT_EQ(form->Edit1->Text(), "59");
-    QTest::keyClicks(form->ComboBox1->lineEdit(), "x");
-    tk::testing::ProcessEvents();
+    TypeIntoList(form->ComboBox1, "x");
+    ProcessEvents();
     EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
     EXPECT_EQ(form->Series1->Count(), 0);
     EXPECT_DOUBLE_EQ(form->Chart1->LeftAxis().Maximum(), 10.05);
@@ -265,8 +234,8 @@ TEST_F(NetworkWindowTest, TypingIntoTheListsKeepsTheStoredOutputs)
     EXPECT_EQ(form->HiddenOut1, 5);
 
     // The output neuron: its series empty, its axis and output kept.
-    QTest::keyClicks(form->ComboBox3->lineEdit(), "x");
-    tk::testing::ProcessEvents();
+    TypeIntoList(form->ComboBox3, "x");
+    ProcessEvents();
     EXPECT_EQ(form->ComboBox3->ItemIndex(), -1);
     EXPECT_EQ(form->Series3->Count(), 0);
     EXPECT_EQ(form->Series4->Count(), 0);
@@ -275,26 +244,26 @@ TEST_F(NetworkWindowTest, TypingIntoTheListsKeepsTheStoredOutputs)
     EXPECT_EQ(form->Label30->Caption(), networkOut);
 
     // A later event of the output neuron with no function keeps that output too.
-    MoveTo(form->TrackBar8, 1);
+    MoveSlider(form->TrackBar8, 1);
     EXPECT_EQ(form->Label31->Caption(), "6.0000");
     EXPECT_EQ(form->Label30->Caption(), networkOut);
 }
 
 TEST_F(NetworkWindowTest, ClosingHidesAndReopeningKeepsTheState)
 {
-    Press(form->TrackBar1, Qt::Key_End);
-    Press(form->TrackBar2, Qt::Key_End);
+    PressKey(form->TrackBar1, Qt::Key_End);
+    PressKey(form->TrackBar2, Qt::Key_End);
     Choose(form->ComboBox1, LogisticSigmoid);
     Choose(form->ComboBox3, HyperbolicTangent);
-    tk::testing::ProcessEvents();
+    ProcessEvents();
     const QString hiddenText = form->Edit1->Text();
     const QString networkOut = form->Label30->Caption();
 
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    Click(form->BitBtn1);
     EXPECT_FALSE(form->isVisible());
 
     form->Show();
-    tk::testing::ProcessEvents();
+    ProcessEvents();
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->ComboBox1->ItemIndex(), Identity);
     EXPECT_EQ(form->ComboBox3->ItemIndex(), Identity);
@@ -306,7 +275,7 @@ TEST_F(NetworkWindowTest, ClosingHidesAndReopeningKeepsTheState)
 
     // Enter presses the default button.
     form->TrackBar1->setFocus();
-    QTest::keyClick(form->TrackBar1, Qt::Key_Return);
+    PressKey(form->TrackBar1, Qt::Key_Return);
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -344,7 +313,7 @@ TEST_F(NetworkWindowTest, LayoutAndDesignTexts)
     QApplication::setActiveWindow(form.get());
     expected[0]->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 1; i < std::size(expected); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        PressKeyOnFocus(Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
         EXPECT_TRUE(focused == expected[i] || expected[i]->isAncestorOf(focused))
             << "tab stop " << i << " is a " << (focused ? focused->metaObject()->className() : "null");

@@ -12,39 +12,43 @@
 //   RANDOM_SESSION_ACTIONS=2000 valgrind --error-exitcode=1 --leak-check=full
 //     --errors-for-leak-kinds=definite neuronlab/neuronlab_random_session_test
 
+#include "RandomSession.h"
 #include "LocaleNumbers.h"
 #include "NeuronMath.h"
 #include "NumberText.h"
 #include "ProgramWindows.h"
+#include "TestSupport.h"
 #include "Unit1.h"
+#include "WindowDriving.h"
 #include "neuroni1.h"
 #include "neuroni2.h"
 #include "neuroni3.h"
-#include "testing/RandomActions.h"
-#include "testing/TestSupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLocale>
-#include <QMap>
 #include <QSet>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <iostream>
 #include <memory>
 
 using namespace neuronlab;
 
 namespace {
 
-using tk::testing::RandomSource;
-using tk::testing::SessionLog;
+using tk::testing::Action;
+using tk::testing::KeyStroke;
 
-constexpr std::uint64_t DefaultSeed = 1;
-constexpr long DefaultActions = 2000;
+// Keys a user presses wherever the focus happens to be.
+const std::vector<KeyStroke> FocusKeys = {
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},   {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},     {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_End, Qt::NoModifier, "End"},       {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Escape, Qt::NoModifier, "Escape"}, {Qt::Key_5, Qt::NoModifier, "5"},
+    {Qt::Key_Minus, Qt::NoModifier, "-"},
+};
 
 // ---- The windows as a user sees them -------------------------------------------
 
@@ -405,16 +409,10 @@ private:
 
 // ---- The session ---------------------------------------------------------------
 
-struct Action {
-    QString kind;         // counted for the summary
-    QString description;  // logged for the replay
-    std::function<void()> run;
-};
-
-class Session {
+class NeuronlabSession : public tk::testing::RandomSession {
 public:
-    explicit Session(std::uint64_t seed) : random_(seed) { Start(); }
-    ~Session() { windows_.reset(); }
+    explicit NeuronlabSession(std::uint64_t seed) : RandomSession(seed) { Start(); }
+    ~NeuronlabSession() override { windows_.reset(); }
 
     // The program starts again (after "Iesire" or a click that hit it).
     void Start()
@@ -431,7 +429,7 @@ public:
         tk::testing::ProcessEvents();
     }
 
-    Action Next()
+    Action Next() override
     {
         std::vector<DemoWindow> visible;
         for (const DemoWindow& window : DemoWindows())
@@ -443,7 +441,7 @@ public:
     }
 
     // Runs an action; a start menu that closed ends the program, which starts again.
-    void Perform(const Action& action)
+    void Perform(const Action& action) override
     {
         QSet<tk::Form*> hidden;
         for (const DemoWindow& window : DemoWindows())
@@ -455,22 +453,14 @@ public:
                 watch->fresh = false;  // shown: "Identitate" selected, nothing refilled
         typed_.Stop();
         tk::testing::ProcessEvents();
-        ++counts_[action.kind];
+        Count(action.kind);
         if (!Form0->isVisible()) {
-            ++counts_["program ended and started again"];
+            Count("program ended and started again");
             Start();
         }
     }
 
-    QStringList Problems() { return Checks(typed_, charts_)(); }
-
-    QString Summary() const
-    {
-        QStringList parts;
-        for (auto it = counts_.begin(); it != counts_.end(); ++it)
-            parts << QString("%1 %2").arg(it.value()).arg(it.key());
-        return parts.join(", ");
-    }
+    QStringList Problems() override { return Checks(typed_, charts_)(); }
 
 private:
     Action MenuAction()
@@ -481,19 +471,16 @@ private:
         const QString name = QString("Form0.BitBtn%1").arg(which + 1);
         switch (random_.Weighted({12, 4, 2, 1})) {
         case 0:
-            return {"menu clicks", name + " click", [button] { QTest::mouseClick(button, Qt::LeftButton); }};
+            return {"menu clicks", name + " click", [button] { tk::testing::Click(button); }};
         case 1: {
             const int key = random_.Percent(50) ? Qt::Key_Return : Qt::Key_Space;
             return {"menu keys", QString("%1 key %2").arg(name).arg(key == Qt::Key_Return ? "Return" : "Space"),
                     [button, key] { tk::testing::PressKey(button, key); }};
         }
-        case 2: {
-            const QPoint at = tk::testing::RandomPointIn(random_, Form0);
-            return {"clicks anywhere", QString("Form0 click at (%1, %2)").arg(at.x()).arg(at.y()),
-                    [at] { tk::testing::ClickAt(Form0, at); }};
-        }
+        case 2:
+            return ClickAnywhere(Form0, "Form0");
         default:
-            return {"Iesire", "Form0.BitBtn4 click", [] { QTest::mouseClick(Form0->BitBtn4, Qt::LeftButton); }};
+            return {"Iesire", "Form0.BitBtn4 click", [] { tk::testing::Click(Form0->BitBtn4); }};
         }
     }
 
@@ -544,19 +531,16 @@ private:
                         tk::testing::PressKey(memo, Qt::Key_Return);
                     }};
         }
-        case 11: {
-            const QPoint at = tk::testing::RandomPointIn(random_, w.form);
-            return {"clicks anywhere", QString("%1 click at (%2, %3)").arg(w.name).arg(at.x()).arg(at.y()),
-                    [form = w.form, at] { tk::testing::ClickAt(form, at); }};
-        }
+        case 11:
+            return ClickAnywhere(w.form, w.name);
         case 12:
-            return KeyToFocus(w);
+            return KeyToFocus(w.form, w.name, FocusKeys);
         case 13:
             return {"close button", w.name + ".BitBtn1 click",
-                    [button = w.closeButton] { QTest::mouseClick(button, Qt::LeftButton); }};
+                    [button = w.closeButton] { tk::testing::Click(button); }};
         default:
             return {"label clicks", w.name + ".Label15 click",
-                    [label = w.clickableLabels.front()] { QTest::mouseClick(label, Qt::LeftButton); }};
+                    [label = w.clickableLabels.front()] { tk::testing::Click(label); }};
         }
     }
 
@@ -635,90 +619,23 @@ private:
 
     Action Typing(const QString& name, QLineEdit* field, const QString& kind)
     {
-        if (random_.Percent(35)) {
-            const tk::testing::KeyStroke stroke = tk::testing::RandomEditingKey(random_);
-            return {kind, QString("%1 key %2").arg(name, stroke.name), [this, field, stroke] {
-                        typed_.Start(field);
-                        tk::testing::PressKey(field, stroke.key, stroke.modifiers);
-                    }};
-        }
+        if (random_.Percent(35))
+            return EditingKey(kind, name, field);
         const QString text = tk::testing::RandomTypedText(random_, tk::DecimalSeparator());
         const bool replace = random_.Percent(50);
-        return {kind, QString("%1 %2 '%3'").arg(name, replace ? "replaced by" : "types", text),
-                [this, field, text, replace] {
-                    typed_.Start(field);
-                    if (replace)
-                        tk::testing::ReplaceText(field, text);
-                    else
-                        tk::testing::TypeText(field, text);
-                }};
+        return TypeInto(kind, name, field, text, replace);
     }
 
-    Action KeyToFocus(const DemoWindow& w)
-    {
-        struct Key {
-            int key;
-            Qt::KeyboardModifiers modifiers;
-            const char* name;
-        };
-        static const std::vector<Key> keys = {
-            {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-            {Qt::Key_Space, Qt::NoModifier, "Space"},   {Qt::Key_Up, Qt::NoModifier, "Up"},
-            {Qt::Key_Down, Qt::NoModifier, "Down"},     {Qt::Key_Right, Qt::NoModifier, "Right"},
-            {Qt::Key_End, Qt::NoModifier, "End"},       {Qt::Key_Return, Qt::NoModifier, "Return"},
-            {Qt::Key_Escape, Qt::NoModifier, "Escape"}, {Qt::Key_5, Qt::NoModifier, "5"},
-            {Qt::Key_Minus, Qt::NoModifier, "-"},
-        };
-        const Key& key = random_.Pick(keys);
-        return {"keys to the focus", QString("%1 key %2 to the focused control").arg(w.name, key.name),
-                [this, form = w.form, key] {
-                    QWidget* target = form->focusWidget() != nullptr ? form->focusWidget() : form;
-                    typed_.Start(target);
-                    tk::testing::PressKey(target, key.key, key.modifiers);
-                }};
-    }
-
-    RandomSource random_;
-    tk::testing::TypedTextTracker typed_;
     std::unique_ptr<ProgramWindows> windows_;
     ChartWatches charts_;
-    QMap<QString, long> counts_;
 };
 
 // ---- The tests -----------------------------------------------------------------
 
 void RunSession(const QLocale& locale, std::uint64_t salt)
 {
-    QLocale::setDefault(locale);
-    const auto settings = tk::testing::SessionSettingsFromEnvironment(DefaultSeed, DefaultActions);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    SessionLog log(settings, QCoreApplication::applicationFilePath().toStdString(),
-                   std::string(test->test_suite_name()) + "." + test->name());
-    std::cout << "neuronlab random session: seed " << settings.seed << ", " << settings.actions << " actions, "
-              << locale.name().toStdString() << " locale" << std::endl;
-
-    tk::testing::QtWarningWatch qtWarnings;
-    Session session(settings.seed * 2 + salt);
-    QElapsedTimer clock;
-    clock.start();
-    for (long i = 0; i < settings.actions; ++i) {
-        const Action action = session.Next();
-        log.Begin(i, action.description);
-        session.Perform(action);
-        QStringList problems = session.Problems();
-        for (const QString& warning : qtWarnings.Take())
-            problems << "Qt warned: " + warning;
-        log.Finish();
-        if (!problems.isEmpty()) {
-            ADD_FAILURE() << log.FailureReport(problems);
-            break;
-        }
-    }
-    const double seconds = clock.elapsed() / 1000.0;
-    std::cout << "  " << settings.actions << " actions in " << seconds << " s ("
-              << (seconds > 0 ? settings.actions / seconds : 0) << " actions/s): " << session.Summary().toStdString()
-              << std::endl;
-    QLocale::setDefault(QLocale::system());
+    tk::testing::RunRandomSession("neuronlab", locale, salt,
+                                  [](std::uint64_t seed) { return std::make_unique<NeuronlabSession>(seed); });
 }
 
 TEST(NeuronlabRandomSession, PointSeparator) { RunSession(QLocale(QLocale::English, QLocale::UnitedStates), 0); }
@@ -732,7 +649,7 @@ TEST(NeuronlabRandomSession, DraggingAHandleMovesTheSliderAndFiresItsEvent)
     {
         ProgramWindows windows;
         Form0->Show();
-        QTest::mouseClick(Form0->BitBtn2, Qt::LeftButton);
+        tk::testing::Click(Form0->BitBtn2);
         tk::TrackBar* slider = Form2->TrackBar3;  // horizontal, -10 .. 10
         tk::testing::DragSliderHandle(slider, {QPoint(slider->width() + 20, slider->height() / 2)});
         EXPECT_EQ(slider->Position(), 10);

@@ -2,6 +2,7 @@
 // function list by keys and typing, the close button, Enter.
 
 #include "NeuronMath.h"
+#include "TestSupport.h"
 #include "WindowDriving.h"
 #include "neuroni1.h"
 
@@ -15,12 +16,15 @@
 
 using namespace neuronlab;
 
-using namespace driving;
+using namespace tk::testing;
 using testing::Each;
 using testing::ElementsAreArray;
 using testing::Eq;
 
 namespace {
+
+std::vector<double> Range(int limit) { return Integers(-limit, limit); }
+double Sigmoid(double x) { return 1 / (1 + std::exp(-x)); }
 
 class SingleInputWindow : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "NeuronMath.h"
 #include "ProgramWindows.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "WindowDriving.h"
 #include "neuroni1.h"
@@ -17,7 +18,7 @@
 
 using namespace neuronlab;
 
-using namespace driving;
+using namespace tk::testing;
 
 namespace {
 
@@ -113,15 +114,15 @@ TEST_F(StartMenu, EnterPressesTheFocusedButtonAndEscapeDoesNothing)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
     ASSERT_EQ(QApplication::focusWidget(), menu.BitBtn1);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    PressKeyOnFocus(Qt::Key_Escape);
     EXPECT_TRUE(menu.isVisible());
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    PressKeyOnFocus(Qt::Key_Return);
     EXPECT_TRUE(single.isVisible());
     EXPECT_FALSE(twoInputs.isVisible());
 
     menu.BitBtn2->setFocus();
-    QTest::keyClick(menu.BitBtn2, Qt::Key_Return);
+    PressKey(menu.BitBtn2, Qt::Key_Return);
     EXPECT_TRUE(twoInputs.isVisible());
     EXPECT_TRUE(menu.isVisible());
 }

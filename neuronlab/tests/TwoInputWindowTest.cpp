@@ -1,6 +1,7 @@
 // The two-input neuron window driven as a user does.
 
 #include "NeuronMath.h"
+#include "TestSupport.h"
 #include "WindowDriving.h"
 #include "neuroni2.h"
 
@@ -13,12 +14,15 @@
 
 using namespace neuronlab;
 
-using namespace driving;
+using namespace tk::testing;
 using testing::Each;
 using testing::ElementsAreArray;
 using testing::Eq;
 
 namespace {
+
+std::vector<double> Range(int limit) { return Integers(-limit, limit); }
+double Sigmoid(double x) { return 1 / (1 + std::exp(-x)); }
 
 class TwoInputWindow : public ::testing::Test {
 protected:
