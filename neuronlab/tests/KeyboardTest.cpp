@@ -3,6 +3,7 @@
 // opens), sliders answer arrow and page keys, the function lists the arrow keys,
 // and Enter presses the default button (in the start menu, the focused button).
 
+#include "NeuronWindows.h"
 #include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "Unit1.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 using namespace neuronlab;
-
 using namespace tk::testing;
 
 namespace {
@@ -90,52 +90,52 @@ protected:
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 };
 
-TEST_F(KeyboardOnly, SingleInputWindow)
+class NeuronWindowKeyboard : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        window_ = GetParam().create();
+        window_.form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.form.get()));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    const WindowView& View() const { return window_.view; }
+
+private:
+    TestWindow window_;
+};
+
+TEST_P(NeuronWindowKeyboard, TabVisitsTheControlsInTheirOrder) { ExpectTabOrder(*View().form, View().tabOrder); }
+
+TEST_P(NeuronWindowKeyboard, EveryListAnswersTheArrowKeys)
 {
-    TForm1 form;
-    form.Show();
-    ExpectTabOrder(form, {form.ComboBox1, form.TrackBar1, form.TrackBar2, form.TrackBar3, form.Memo1, form.BitBtn1});
-    ExpectListKeys(form.ComboBox1);
-    ExpectSliderKeys(form.TrackBar1, form.Label16);
-    ExpectSliderKeys(form.TrackBar2, form.Label17);
-    ExpectSliderKeys(form.TrackBar3, form.Label18);
-    ExpectEnterCloses(form, {form.ComboBox1, form.TrackBar1, form.Memo1, form.BitBtn1});
+    for (const NeuronView& n : View().neurons) {
+        SCOPED_TRACE(n.name.toStdString());
+        ExpectListKeys(n.list);
+    }
 }
 
-TEST_F(KeyboardOnly, TwoInputWindow)
+TEST_P(NeuronWindowKeyboard, EverySliderAnswersArrowAndPageKeys)
 {
-    TForm2 form;
-    form.Show();
-    ExpectTabOrder(form, {form.TrackBar1, form.TrackBar2, form.TrackBar3, form.TrackBar4, form.TrackBar5,
-                          form.ComboBox1, form.Memo1, form.BitBtn1});
-    ExpectListKeys(form.ComboBox1);
-    ExpectSliderKeys(form.TrackBar1, form.Label16);
-    ExpectSliderKeys(form.TrackBar2, form.Label17);
-    ExpectSliderKeys(form.TrackBar3, form.Label18);
-    ExpectSliderKeys(form.TrackBar4, form.Label19);
-    ExpectSliderKeys(form.TrackBar5, form.Label26);
-    ExpectEnterCloses(form, {form.TrackBar5, form.ComboBox1, form.BitBtn1});
+    for (const SliderView& s : View().sliders) {
+        SCOPED_TRACE(s.name.toStdString());
+        ExpectSliderKeys(s.slider, s.value);
+    }
 }
 
-TEST_F(KeyboardOnly, NetworkWindow)
+// On every control but an editable memo, where it starts a new line.
+TEST_P(NeuronWindowKeyboard, EnterPressesTheCloseButton)
 {
-    TForm3 form;
-    form.Show();
-    ExpectTabOrder(form, {form.ComboBox1, form.ComboBox2, form.ComboBox3, form.TrackBar1, form.TrackBar2,
-                          form.TrackBar3, form.TrackBar4, form.TrackBar5, form.TrackBar6, form.TrackBar7,
-                          form.TrackBar8, form.Memo1, form.Edit1, form.Edit2, form.BitBtn1});
-    for (tk::ComboBox* list : {form.ComboBox1, form.ComboBox2, form.ComboBox3})
-        ExpectListKeys(list);
-    ExpectSliderKeys(form.TrackBar1, form.Label22);
-    ExpectSliderKeys(form.TrackBar2, form.Label23);
-    ExpectSliderKeys(form.TrackBar3, form.Label24);
-    ExpectSliderKeys(form.TrackBar4, form.Label25);
-    ExpectSliderKeys(form.TrackBar5, form.Label26);
-    ExpectSliderKeys(form.TrackBar6, form.Label27);
-    ExpectSliderKeys(form.TrackBar7, form.Label28);
-    ExpectSliderKeys(form.TrackBar8, form.Label29);
-    ExpectEnterCloses(form, {form.ComboBox3, form.TrackBar8, form.Edit1, form.BitBtn1});
+    std::vector<QWidget*> controls;
+    for (QWidget* control : View().tabOrder)
+        if (control != View().memo || View().memoReadOnly)
+            controls.push_back(control);
+    ExpectEnterCloses(*View().form, controls);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, NeuronWindowKeyboard, ::testing::ValuesIn(AllNeuronWindows()), WindowCaseName);
 
 TEST_F(KeyboardOnly, StartMenuOpensEveryWindowAndExits)
 {

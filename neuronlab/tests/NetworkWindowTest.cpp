@@ -1,6 +1,7 @@
 // The network window driven as a user drives it: keys on the sliders, choices
 // and typing in the lists, typing in the hidden-output fields, the close button.
 
+#include "NeuronMath.h"
 #include "neuroni3.h"
 
 #include "TestSupport.h"
@@ -12,15 +13,12 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 using namespace neuronlab;
 using namespace tk::testing;
 
 namespace {
-
-constexpr int Identity = 0;
-constexpr int HyperbolicTangent = 1;
-constexpr int LogisticSigmoid = 2;
 
 class NetworkWindowTest : public ::testing::Test {
 protected:
@@ -44,24 +42,6 @@ protected:
 
     std::unique_ptr<TForm3> form;
 };
-
-TEST_F(NetworkWindowTest, FirstShowingSelectsIdentityAndComputesNothing)
-{
-    for (tk::ComboBox* list : {form->ComboBox1, form->ComboBox2, form->ComboBox3}) {
-        EXPECT_EQ(list->ItemIndex(), Identity);
-        EXPECT_EQ(list->Text(), "Identitate");
-    }
-    for (tk::LineSeries* series : {form->Series1, form->Series2, form->Series3, form->Series4})
-        EXPECT_EQ(series->Count(), 0);
-    for (tk::Label* label : {form->Label22, form->Label30, form->Label31})
-        EXPECT_EQ(label->Caption(), "0");
-    EXPECT_EQ(form->Edit1->Text(), "0");
-    EXPECT_EQ(form->Edit2->Text(), "0");
-    EXPECT_DOUBLE_EQ(form->Chart3->LeftAxis().Minimum(), -1.05);
-    EXPECT_DOUBLE_EQ(form->Chart3->LeftAxis().Maximum(), 1.05);
-    EXPECT_DOUBLE_EQ(form->Chart3->BottomAxis().Minimum(), -25);
-    EXPECT_DOUBLE_EQ(form->Chart3->BottomAxis().Maximum(), 25.5);
-}
 
 // The walk through the output neuron: it runs only once a hidden output text changes.
 TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
@@ -126,6 +106,7 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
 }
 
 struct HiddenOutputCase {
+    const char* name;
     int input;      // TrackBar1 position
     int weight;     // TrackBar2 position
     int threshold;  // TrackBar4 position
@@ -148,10 +129,13 @@ TEST_P(HiddenOutputTextTest, ShowsTheGeneralNumberText)
     EXPECT_EQ(form->Edit1->Text(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HiddenOutputTextTest,
-                         ::testing::Values(HiddenOutputCase{50, -10, -5, LogisticSigmoid, "4.53978687024344E-5"},
-                                           HiddenOutputCase{25, -4, 1, Identity, "-5.55111512312578E-17"},
-                                           HiddenOutputCase{10, 10, 0, HyperbolicTangent, "0.761594155955765"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiddenOutputTextTest,
+    ::testing::Values(HiddenOutputCase{"TinySigmoidInScientificNotation", 50, -10, -5, LogisticSigmoid,
+                                       "4.53978687024344E-5"},
+                      HiddenOutputCase{"ExtendedPrecisionNetInput", 25, -4, 1, Identity, "-5.55111512312578E-17"},
+                      HiddenOutputCase{"HyperbolicTangent", 10, 10, 0, HyperbolicTangent, "0.761594155955765"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkWindowTest, AllSlidersAtMaximumGiveTheLargestNetInput)
 {
@@ -249,45 +233,9 @@ TEST_F(NetworkWindowTest, TypingIntoTheListsKeepsTheStoredOutputs)
     EXPECT_EQ(form->Label30->Caption(), networkOut);
 }
 
-TEST_F(NetworkWindowTest, ClosingHidesAndReopeningKeepsTheState)
+// The places of the controls around the stretched diagram.
+TEST_F(NetworkWindowTest, Layout)
 {
-    PressKey(form->TrackBar1, Qt::Key_End);
-    PressKey(form->TrackBar2, Qt::Key_End);
-    Choose(form->ComboBox1, LogisticSigmoid);
-    Choose(form->ComboBox3, HyperbolicTangent);
-    ProcessEvents();
-    const QString hiddenText = form->Edit1->Text();
-    const QString networkOut = form->Label30->Caption();
-
-    Click(form->BitBtn1);
-    EXPECT_FALSE(form->isVisible());
-
-    form->Show();
-    ProcessEvents();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->ComboBox1->ItemIndex(), Identity);
-    EXPECT_EQ(form->ComboBox3->ItemIndex(), Identity);
-    EXPECT_EQ(form->Edit1->Text(), hiddenText);
-    EXPECT_EQ(form->Label30->Caption(), networkOut);
-    EXPECT_EQ(form->TrackBar1->Position(), 50);
-    EXPECT_DOUBLE_EQ(form->Chart1->LeftAxis().Maximum(), 1.05);  // still the sigmoid's range
-    EXPECT_EQ(form->Series1->Points().back().y(), 1.0 / (1.0 + std::exp(-10.0)));
-
-    // Enter presses the default button.
-    form->TrackBar1->setFocus();
-    PressKey(form->TrackBar1, Qt::Key_Return);
-    EXPECT_FALSE(form->isVisible());
-}
-
-TEST_F(NetworkWindowTest, LayoutAndDesignTexts)
-{
-    EXPECT_EQ(form->Caption(), "O retea neuronala simpla");
-    EXPECT_EQ(form->size(), QSize(785, 496));
-    EXPECT_EQ(form->Memo1->Lines().size(), 10);
-    EXPECT_EQ(form->Memo1->Lines().first(), "Modificati marimea de intrare, valorile ponderilor si ");
-    EXPECT_EQ(form->Memo1->Lines()[5], "folosite. ");
-    EXPECT_EQ(form->Memo1->Lines()[9], "");
-
     struct Place {
         QWidget* widget;
         QRect rect;
@@ -305,19 +253,6 @@ TEST_F(NetworkWindowTest, LayoutAndDesignTexts)
     EXPECT_EQ(form->ComboBox3->geometry().topLeft(), QPoint(624, 208));
     EXPECT_EQ(form->ComboBox3->width(), 113);
     EXPECT_EQ(form->Label31->pos(), QPoint(642, 314));
-
-    // Tab order: the lists, the sliders, the memo, the fields, the button.
-    QWidget* const expected[] = {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->TrackBar1, form->TrackBar2,
-                                 form->TrackBar3, form->TrackBar4, form->TrackBar5, form->TrackBar6, form->TrackBar7,
-                                 form->TrackBar8, form->Memo1,     form->Edit1,     form->Edit2,     form->BitBtn1};
-    QApplication::setActiveWindow(form.get());
-    expected[0]->setFocus(Qt::TabFocusReason);
-    for (std::size_t i = 1; i < std::size(expected); ++i) {
-        PressKeyOnFocus(Qt::Key_Tab);
-        QWidget* focused = QApplication::focusWidget();
-        EXPECT_TRUE(focused == expected[i] || expected[i]->isAncestorOf(focused))
-            << "tab stop " << i << " is a " << (focused ? focused->metaObject()->className() : "null");
-    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "RandomSession.h"
 #include "LocaleNumbers.h"
 #include "NeuronMath.h"
+#include "NeuronWindows.h"
 #include "NumberText.h"
 #include "ProgramWindows.h"
 #include "TestSupport.h"
@@ -52,70 +53,15 @@ const std::vector<KeyStroke> FocusKeys = {
 
 // ---- The windows as a user sees them -------------------------------------------
 
-struct SliderView {
-    tk::TrackBar* slider;
-    tk::Label* label;  // shows the slider's value
-    SliderScale scale;
-    QString name;
-};
+// The three neuron windows of the running program, and the lists of a window.
+std::vector<WindowView> DemoWindows() { return {ViewOf(*Form1), ViewOf(*Form2), ViewOf(*Form3)}; }
 
-struct DemoWindow {
-    tk::Form* form;
-    QString name;
-    tk::Button* menuButton;  // the start menu's button that shows it
-    tk::Button* closeButton;
-    std::vector<SliderView> sliders;
-    std::vector<tk::ComboBox*> lists;
-    std::vector<tk::Edit*> fields;  // editable fields the program writes
-    tk::Memo* memo;
-    std::vector<tk::Label*> clickableLabels;
-};
-
-std::vector<DemoWindow> DemoWindows()
+std::vector<tk::ComboBox*> Lists(const WindowView& window)
 {
-    using S = SliderScale;
-    return {
-        {Form1,
-         "Form1",
-         Form0->BitBtn1,
-         Form1->BitBtn1,
-         {{Form1->TrackBar1, Form1->Label16, S::Tenths, "TrackBar1"},
-          {Form1->TrackBar2, Form1->Label17, S::Tenths, "TrackBar2"},
-          {Form1->TrackBar3, Form1->Label18, S::Units, "TrackBar3"}},
-         {Form1->ComboBox1},
-         {},
-         Form1->Memo1,
-         {Form1->Label15}},
-        {Form2,
-         "Form2",
-         Form0->BitBtn2,
-         Form2->BitBtn1,
-         {{Form2->TrackBar1, Form2->Label16, S::Tenths, "TrackBar1"},
-          {Form2->TrackBar2, Form2->Label17, S::Tenths, "TrackBar2"},
-          {Form2->TrackBar3, Form2->Label18, S::Tenths, "TrackBar3"},
-          {Form2->TrackBar4, Form2->Label19, S::Tenths, "TrackBar4"},
-          {Form2->TrackBar5, Form2->Label26, S::Units, "TrackBar5"}},
-         {Form2->ComboBox1},
-         {},
-         Form2->Memo1,
-         {}},
-        {Form3,
-         "Form3",
-         Form0->BitBtn3,
-         Form3->BitBtn1,
-         {{Form3->TrackBar1, Form3->Label22, S::Tenths, "TrackBar1"},
-          {Form3->TrackBar2, Form3->Label23, S::Tenths, "TrackBar2"},
-          {Form3->TrackBar3, Form3->Label24, S::Tenths, "TrackBar3"},
-          {Form3->TrackBar4, Form3->Label25, S::Units, "TrackBar4"},
-          {Form3->TrackBar5, Form3->Label26, S::Units, "TrackBar5"},
-          {Form3->TrackBar6, Form3->Label27, S::Tenths, "TrackBar6"},
-          {Form3->TrackBar7, Form3->Label28, S::Tenths, "TrackBar7"},
-          {Form3->TrackBar8, Form3->Label29, S::Units, "TrackBar8"}},
-         {Form3->ComboBox1, Form3->ComboBox2, Form3->ComboBox3},
-         {Form3->Edit1, Form3->Edit2},
-         Form3->Memo1,
-         {}},
-    };
+    std::vector<tk::ComboBox*> lists;
+    for (const NeuronView& neuron : window.neurons)
+        lists.push_back(neuron.list);
+    return lists;
 }
 
 // A transfer chart and what refills it. Every event that refills it reads the
@@ -124,16 +70,8 @@ std::vector<DemoWindow> DemoWindows()
 // function's value at its net input. Showing the window selects "Identitate"
 // without a refill, so the chart may show another function until its next event.
 struct ChartWatch {
-    QString name;
+    NeuronView neuron;
     tk::Form* form;
-    tk::ComboBox* list;
-    tk::Chart* chart;
-    tk::LineSeries* curve;
-    int limit;
-    // The neuron's output as the window holds it, and its net input.
-    std::function<QString()> outputText;
-    std::function<double()> netInput;
-    int outputPrecision, outputDecimals;
     bool fresh = false;  // refilled since the window was last shown
 };
 
@@ -142,40 +80,19 @@ using ChartWatches = std::vector<std::unique_ptr<ChartWatch>>;
 ChartWatches WatchCharts()
 {
     ChartWatches watches;
-    auto add = [&](ChartWatch watch, std::vector<tk::TrackBar*> sliders, std::vector<tk::Edit*> fields) {
-        watches.push_back(std::make_unique<ChartWatch>(std::move(watch)));
-        ChartWatch* w = watches.back().get();
-        auto refilled = [w] { w->fresh = true; };
-        for (tk::TrackBar* slider : sliders)
-            QObject::connect(slider, &QAbstractSlider::actionTriggered, slider, refilled);
-        QObject::connect(w->list, &QComboBox::activated, w->list, refilled);
-        QObject::connect(w->list->lineEdit(), &QLineEdit::textEdited, w->list, refilled);
-        // A hidden output's field runs the output neuron whenever its text changes.
-        for (tk::Edit* field : fields)
-            QObject::connect(field, &QLineEdit::textChanged, field, refilled);
-    };
-    auto text = [](const tk::Label* label) { return [label] { return label->Caption(); }; };
-    auto general = [](const double* value) { return [value] { return tk::GeneralText(*value); }; };
-    auto value = [](const double* v) { return [v] { return *v; }; };
-    TForm1* f1 = Form1;
-    TForm2* f2 = Form2;
-    TForm3* f3 = Form3;
-    add({"Form1.Chart1", f1, f1->ComboBox1, f1->Chart1, f1->Series1, 10, text(f1->Label24), value(&f1->NetInputN), 8,
-         4},
-        {f1->TrackBar1, f1->TrackBar2, f1->TrackBar3}, {});
-    add({"Form2.Chart1", f2, f2->ComboBox1, f2->Chart1, f2->Series1, 15, text(f2->Label28), value(&f2->NetInputN), 8,
-         4},
-        {f2->TrackBar1, f2->TrackBar2, f2->TrackBar3, f2->TrackBar4, f2->TrackBar5}, {});
-    // The hidden outputs go into their fields as general number texts (precision 0).
-    add({"Form3.Chart1", f3, f3->ComboBox1, f3->Chart1, f3->Series1, 10, general(&f3->HiddenOut1),
-         value(&f3->HiddenNet1), 0, 0},
-        {f3->TrackBar1, f3->TrackBar2, f3->TrackBar4}, {});
-    add({"Form3.Chart2", f3, f3->ComboBox2, f3->Chart2, f3->Series2, 10, general(&f3->HiddenOut2),
-         value(&f3->HiddenNet2), 0, 0},
-        {f3->TrackBar1, f3->TrackBar3, f3->TrackBar5}, {});
-    add({"Form3.Chart3", f3, f3->ComboBox3, f3->Chart3, f3->Series3, 25, text(f3->Label30), value(&f3->OutputNet), 6,
-         4},
-        {f3->TrackBar6, f3->TrackBar7, f3->TrackBar8}, {f3->Edit1, f3->Edit2});
+    for (const WindowView& window : DemoWindows())
+        for (const NeuronView& neuron : window.neurons) {
+            watches.push_back(std::make_unique<ChartWatch>(ChartWatch{neuron, window.form}));
+            ChartWatch* w = watches.back().get();
+            auto refilled = [w] { w->fresh = true; };
+            for (tk::TrackBar* slider : neuron.sliders)
+                QObject::connect(slider, &QAbstractSlider::actionTriggered, slider, refilled);
+            QObject::connect(neuron.list, &QComboBox::activated, neuron.list, refilled);
+            QObject::connect(neuron.list->lineEdit(), &QLineEdit::textEdited, neuron.list, refilled);
+            // A hidden output's field runs the output neuron whenever its text changes.
+            for (tk::Edit* field : neuron.fields)
+                QObject::connect(field, &QLineEdit::textChanged, field, refilled);
+        }
     return watches;
 }
 
@@ -193,7 +110,7 @@ public:
             Problem(QString("something was reported: errors [%1], warnings [%2], %3 beeps")
                         .arg(dialogs.errors.join(" | "), dialogs.warnings.join(" | "))
                         .arg(dialogs.beeps));
-        for (const DemoWindow& window : DemoWindows())
+        for (const WindowView& window : DemoWindows())
             for (const SliderView& view : window.sliders)
                 SliderLabel(window.name, view);
         SingleInput(*Form1);
@@ -201,7 +118,7 @@ public:
         Network(*Form3);
         for (const auto& watch : charts_)
             if (watch->fresh)
-                FreshChart(*watch);
+                FreshChart(watch->neuron);
         return problems_;
     }
 
@@ -212,11 +129,11 @@ private:
     {
         const QString expected =
             QString::fromStdString(SliderText(view.slider->Position(), view.scale, tk::DecimalSeparator().toLatin1()));
-        if (view.label->Caption() != expected)
+        if (view.value->Caption() != expected)
             Problem(QString("%1.%2 at %3 but its label reads '%4', not '%5'")
                         .arg(window, view.name)
                         .arg(view.slider->Position())
-                        .arg(view.label->Caption(), expected));
+                        .arg(view.value->Caption(), expected));
     }
 
     double Value(const QString& name, const tk::Label* label)
@@ -359,7 +276,7 @@ private:
     }
 
     // A chart refilled since its window was shown shows its list's function.
-    void FreshChart(const ChartWatch& w)
+    void FreshChart(const NeuronView& w)
     {
         const int kind = w.list->ItemIndex();
         if (kind < 0) {
@@ -421,7 +338,7 @@ public:
         windows_.reset();
         charts_.clear();
         windows_ = std::make_unique<ProgramWindows>();
-        for (const DemoWindow& window : DemoWindows())
+        for (const WindowView& window : DemoWindows())
             for (tk::Edit* field : window.fields)
                 typed_.Watch(field);
         charts_ = WatchCharts();
@@ -431,8 +348,8 @@ public:
 
     Action Next() override
     {
-        std::vector<DemoWindow> visible;
-        for (const DemoWindow& window : DemoWindows())
+        std::vector<WindowView> visible;
+        for (const WindowView& window : DemoWindows())
             if (window.form->isVisible())
                 visible.push_back(window);
         if (visible.empty() || random_.Percent(8))
@@ -444,7 +361,7 @@ public:
     void Perform(const Action& action) override
     {
         QSet<tk::Form*> hidden;
-        for (const DemoWindow& window : DemoWindows())
+        for (const WindowView& window : DemoWindows())
             if (!window.form->isVisible())
                 hidden << window.form;
         action.run();
@@ -484,7 +401,7 @@ private:
         }
     }
 
-    Action WindowAction(const DemoWindow& w)
+    Action WindowAction(const WindowView& w)
     {
         const bool hasFields = !w.fields.empty();
         const bool hasLabels = !w.clickableLabels.empty();
@@ -510,17 +427,17 @@ private:
         case 5:
             return ListPopup(w);
         case 6: {
-            const int i = random_.Below(static_cast<int>(w.lists.size()));
+            const int i = random_.Below(static_cast<int>(Lists(w).size()));
             const int notches = random_.Pick(std::vector<int>{-2, -1, 1, 2});
             return {"wheel turns", QString("%1.ComboBox%2 wheel %3").arg(w.name).arg(i + 1).arg(notches),
-                    [list = w.lists[i], notches] { tk::testing::TurnWheel(list, notches); }};
+                    [list = Lists(w)[i], notches] { tk::testing::TurnWheel(list, notches); }};
         }
         case 7:
             return ListTyping(w);
         case 8: {
-            const int i = random_.Below(static_cast<int>(w.lists.size()));
+            const int i = random_.Below(static_cast<int>(Lists(w).size()));
             return {"Enter in a list", QString("%1.ComboBox%2 key Return").arg(w.name).arg(i + 1),
-                    [list = w.lists[i]] { tk::testing::PressKey(list, Qt::Key_Return); }};
+                    [list = Lists(w)[i]] { tk::testing::PressKey(list, Qt::Key_Return); }};
         }
         case 9:
             return FieldTyping(w);
@@ -544,7 +461,7 @@ private:
         }
     }
 
-    Action SliderKeys(const DemoWindow& w)
+    Action SliderKeys(const WindowView& w)
     {
         struct Key {
             int key;
@@ -564,7 +481,7 @@ private:
                 }};
     }
 
-    Action SliderDrag(const DemoWindow& w)
+    Action SliderDrag(const WindowView& w)
     {
         const SliderView& s = random_.Pick(w.sliders);
         std::vector<QPoint> path;
@@ -577,7 +494,7 @@ private:
                 [slider = s.slider, path] { tk::testing::DragSliderHandle(slider, path); }};
     }
 
-    Action ListKey(const DemoWindow& w)
+    Action ListKey(const WindowView& w)
     {
         struct Key {
             int key;
@@ -587,31 +504,31 @@ private:
             {Qt::Key_Up, "Up"},   {Qt::Key_Down, "Down"},     {Qt::Key_Home, "Home"},
             {Qt::Key_End, "End"}, {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
         };
-        const int i = random_.Below(static_cast<int>(w.lists.size()));
+        const int i = random_.Below(static_cast<int>(Lists(w).size()));
         const Key& key = random_.Pick(keys);
         return {"list keys", QString("%1.ComboBox%2 key %3").arg(w.name).arg(i + 1).arg(key.name),
-                [list = w.lists[i], key = key.key] { tk::testing::PressKey(list, key); }};
+                [list = Lists(w)[i], key = key.key] { tk::testing::PressKey(list, key); }};
     }
 
-    Action ListPopup(const DemoWindow& w)
+    Action ListPopup(const WindowView& w)
     {
-        const int i = random_.Below(static_cast<int>(w.lists.size()));
+        const int i = random_.Below(static_cast<int>(Lists(w).size()));
         const int item = random_.Below(3);
         const auto way = static_cast<tk::testing::PopupWay>(random_.Weighted({5, 3, 1}));
         static const char* const ways[] = {"click", "keys", "Escape"};
         return {"list popups",
                 QString("%1.ComboBox%2 popup item %3 by %4").arg(w.name).arg(i + 1).arg(item).arg(ways[int(way)]),
-                [list = w.lists[i], item, way] { tk::testing::ChooseInPopup(list, item, way); }};
+                [list = Lists(w)[i], item, way] { tk::testing::ChooseInPopup(list, item, way); }};
     }
 
-    Action ListTyping(const DemoWindow& w)
+    Action ListTyping(const WindowView& w)
     {
-        const int i = random_.Below(static_cast<int>(w.lists.size()));
-        QLineEdit* field = w.lists[i]->lineEdit();
+        const int i = random_.Below(static_cast<int>(Lists(w).size()));
+        QLineEdit* field = Lists(w)[i]->lineEdit();
         return Typing(QString("%1.ComboBox%2").arg(w.name).arg(i + 1), field, "list typing");
     }
 
-    Action FieldTyping(const DemoWindow& w)
+    Action FieldTyping(const WindowView& w)
     {
         const int i = random_.Below(static_cast<int>(w.fields.size()));
         return Typing(QString("%1.Edit%2").arg(w.name).arg(i + 1), w.fields[i], "field typing");
