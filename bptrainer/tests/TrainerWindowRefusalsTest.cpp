@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 using namespace bptrainer;
 using namespace tk::testing;
@@ -45,8 +46,17 @@ TEST_F(TrainerWindowTest, InitialisationCompletesAfterAnUphillRun)
 // "Initializare ponderi" with the random option and a count that is not a whole
 // number in range: a warning, the field emptied when it holds no whole number,
 // and the chart, the total, the results and the network as they were.
-TEST_F(TrainerWindowTest, InitialisationWithABadCountChangesNothing)
+struct CountCase {
+    const char* name;
+    QString typed;
+    QString kept;  // what the field reads afterwards
+};
+
+class BadCountAtInitialisation : public TrainerWindowTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(BadCountAtInitialisation, ChangesNothing)
 {
+    const CountCase& c = GetParam();
     ChooseOptions(LogicXor, Batch, 0, 0);
     ReplaceText(form->Edit6, "2");
     ChooseOption(form->RadioGrupNeuroni, 1);
@@ -57,56 +67,62 @@ TEST_F(TrainerWindowTest, InitialisationWithABadCountChangesNothing)
     const QStringList thresholds = ThresholdCaptions();
     const Matrix w1 = form->State.W1;
 
-    struct Case {
-        QString typed;
-        QString kept;
-    };
-    const QString tooMany = QString::number(MaxHiddenCount + 1);
-    for (const Case& c : {Case{"abc", ""}, Case{"", ""}, Case{"0", "0"}, Case{"-3", "-3"}, Case{tooMany, tooMany}}) {
-        SCOPED_TRACE(c.typed.toStdString());
-        ReplaceText(form->Edit6, c.typed);
-        dialogs.Reset();
-        Click(form->Button1);
-        EXPECT_EQ(dialogs.warnings, QStringList{HiddenCountWarning});
-        EXPECT_TRUE(dialogs.errors.isEmpty());
-        EXPECT_EQ(form->Edit6->Text(), c.kept);
-        EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), 1);
-        EXPECT_EQ(form->Series1->Count(), 5);
-        EXPECT_EQ(form->State.TotalCycles, 5);
-        EXPECT_EQ(OutputTexts(), outputs);
-        EXPECT_EQ(WeightCaptions(), weights);
-        EXPECT_EQ(ThresholdCaptions(), thresholds);
-        EXPECT_EQ(form->State.HiddenCount, 2);
-        EXPECT_EQ(form->State.W1(1, 1), w1(1, 1));
-    }
+    ReplaceText(form->Edit6, c.typed);
+    dialogs.Reset();
+    Click(form->Button1);
+
+    EXPECT_EQ(dialogs.warnings, QStringList{HiddenCountWarning});
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(form->Edit6->Text(), c.kept);
+    EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), 1);
+    EXPECT_EQ(form->Series1->Count(), 5);
+    EXPECT_EQ(form->State.TotalCycles, 5);
+    EXPECT_EQ(OutputTexts(), outputs);
+    EXPECT_EQ(WeightCaptions(), weights);
+    EXPECT_EQ(ThresholdCaptions(), thresholds);
+    EXPECT_EQ(form->State.HiddenCount, 2);
+    EXPECT_EQ(form->State.W1(1, 1), w1(1, 1));
 }
+
+const QString TooMany = QString::number(MaxHiddenCount + 1);
+
+INSTANTIATE_TEST_SUITE_P(Counts, BadCountAtInitialisation,
+                         ::testing::Values(CountCase{"Letters", "abc", ""}, CountCase{"Empty", "", ""},
+                                           CountCase{"Zero", "0", "0"}, CountCase{"Negative", "-3", "-3"},
+                                           CountCase{"TooMany", TooMany, TooMany}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Choosing the random option with a whole count out of range is refused aloud;
 // the choice is withdrawn as for an empty count, and no flag or network changes.
-TEST_F(TrainerWindowTest, RandomOptionRefusesCountsOutOfRange)
+struct ChoiceCase {
+    const char* name;
+    QString count;
+    bool accepted;
+};
+
+class RandomOptionCount : public TrainerWindowTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(RandomOptionCount, IsRefusedOutOfRange)
 {
-    struct Case {
-        QString count;
-        bool accepted;
-    };
-    for (const Case& c : {Case{"0", false}, Case{"-1", false}, Case{QString::number(MaxHiddenCount + 1), false},
-                          Case{"1", true}, Case{QString::number(MaxHiddenCount), true}}) {
-        SCOPED_TRACE(c.count.toStdString());
-        form = std::make_unique<TForm1>();
-        form->Show();
-        ChooseOption(form->RadioGroupPrag, 0);
-        ReplaceText(form->Edit6, c.count);
-        dialogs.Reset();
-        ChooseOption(form->RadioGrupNeuroni, 1);
-        EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), c.accepted ? 1 : -1);
-        EXPECT_EQ(form->Button1->isEnabled(), c.accepted);
-        EXPECT_EQ(form->InitAllowed, c.accepted);
-        EXPECT_EQ(form->State.HiddenCount, c.accepted ? c.count.toInt() : 0);
-        EXPECT_EQ(form->Edit6->Text(), c.count);
-        EXPECT_EQ(dialogs.warnings, c.accepted ? QStringList{} : QStringList{HiddenCountWarning});
-        EXPECT_TRUE(dialogs.errors.isEmpty());
-    }
+    const ChoiceCase& c = GetParam();
+    ChooseOption(form->RadioGroupPrag, 0);
+    ReplaceText(form->Edit6, c.count);
+    dialogs.Reset();
+    ChooseOption(form->RadioGrupNeuroni, 1);
+    EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), c.accepted ? 1 : -1);
+    EXPECT_EQ(form->Button1->isEnabled(), c.accepted);
+    EXPECT_EQ(form->InitAllowed, c.accepted);
+    EXPECT_EQ(form->State.HiddenCount, c.accepted ? c.count.toInt() : 0);
+    EXPECT_EQ(form->Edit6->Text(), c.count);
+    EXPECT_EQ(dialogs.warnings, c.accepted ? QStringList{} : QStringList{HiddenCountWarning});
+    EXPECT_TRUE(dialogs.errors.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, RandomOptionCount,
+                         ::testing::Values(ChoiceCase{"Zero", "0", false}, ChoiceCase{"Negative", "-1", false},
+                                           ChoiceCase{"TooMany", TooMany, false}, ChoiceCase{"One", "1", true},
+                                           ChoiceCase{"Maximum", QString::number(MaxHiddenCount), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Cycle counts a run cannot honour are refused before the run: the network, the
 // outputs and the total stay as they were.

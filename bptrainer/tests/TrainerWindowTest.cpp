@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <string>
 
 using namespace bptrainer;
 using namespace tk::testing;
@@ -165,60 +166,70 @@ TEST_F(TrainerWindowTest, RunUsesTheUsersDecimalSeparator)
     EXPECT_EQ(form->Label7->Caption().left(2), "0,");
 }
 
-TEST_F(TrainerWindowTest, MissingRateOrCyclesBeepsAndWarnsWithoutARun)
+// A missing or unreadable rate or cycle count: the beep and the warning, no run.
+struct MissingCase {
+    const char* name;
+    const char* rate;
+    const char* cycles;
+};
+
+class MissingTrainingValue : public TrainerWindowTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingTrainingValue, BeepsAndWarnsWithoutARun)
 {
+    const MissingCase& c = GetParam();
     InitFixed();
     Train("0.5", "2");
     ASSERT_EQ(form->Edit1->Text(), "2");
-    const QString warning = "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si "
-                            "numarul de cicluri de antrenare.";
-    struct Case {
-        const char* rate;
-        const char* cycles;
-    };
-    for (const Case& c : {Case{"", "5"}, Case{"0.5", ""}, Case{"0.5", "abc"}, Case{"x", "5"}, Case{"nan", "5"},
-                          Case{"inf", "5"}, Case{"0.5", "2.5"}}) {
-        SCOPED_TRACE(std::string(c.rate) + " / " + c.cycles);
-        dialogs.Reset();
-        Train(c.rate, c.cycles);
-        EXPECT_EQ(dialogs.beeps, 1);
-        EXPECT_EQ(dialogs.warnings, QStringList{warning});
-        EXPECT_TRUE(dialogs.errors.isEmpty());
-        EXPECT_EQ(form->Edit1->Text(), "2");
-        EXPECT_EQ(form->State.TotalCycles, 2);
-        // The first display option empties the chart before the check.
-        EXPECT_EQ(form->Series1->Count(), 0);
-        // A text that is not a number is emptied; a number is kept.
-        bool rateIsNumber = QString(c.rate) == "0.5";
-        bool cyclesIsWhole = QString(c.cycles) == "5";
-        EXPECT_EQ(form->Edit8->Text(), rateIsNumber ? c.rate : "");
-        EXPECT_EQ(form->Edit7->Text(), cyclesIsWhole ? c.cycles : "");
-    }
+    dialogs.Reset();
+
+    Train(c.rate, c.cycles);
+
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(dialogs.warnings, QStringList{"Pentru demararea procesului de antrenare trebuie precizate rata de "
+                                            "invatare si numarul de cicluri de antrenare."});
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(form->Edit1->Text(), "2");
+    EXPECT_EQ(form->State.TotalCycles, 2);
+    // The first display option empties the chart before the check.
+    EXPECT_EQ(form->Series1->Count(), 0);
+    // A text that is not a number is emptied; a number is kept.
+    EXPECT_EQ(form->Edit8->Text(), QString(c.rate) == "0.5" ? c.rate : "");
+    EXPECT_EQ(form->Edit7->Text(), QString(c.cycles) == "5" ? c.cycles : "");
 }
 
-TEST_F(TrainerWindowTest, DisplayOptionDecidesWhetherRunsAddUpOnTheChart)
+INSTANTIATE_TEST_SUITE_P(Fields, MissingTrainingValue,
+                         ::testing::Values(MissingCase{"NoRate", "", "5"}, MissingCase{"NoCycles", "0.5", ""},
+                                           MissingCase{"CyclesNotANumber", "0.5", "abc"},
+                                           MissingCase{"RateNotANumber", "x", "5"},
+                                           MissingCase{"RateNotANumberAtAll", "nan", "5"},
+                                           MissingCase{"InfiniteRate", "inf", "5"},
+                                           MissingCase{"FractionalCycles", "0.5", "2.5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With "Pe numarul de cicluri total efectuat" the runs add up on the chart; with
+// "Pe numarul de cicluri de antrenare" it shows only the last run, numbered on.
+struct DisplayCase {
+    const char* name;
+    int option;
+    int firstX;
+};
+
+class ErrorDisplay : public TrainerWindowTest, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(ErrorDisplay, DecidesWhetherRunsAddUpOnTheChart)
 {
-    struct Case {
-        int option;
-        std::vector<double> xs;
-    };
-    std::vector<double> all(20), second(10);
-    for (int i = 0; i < 20; ++i)
-        all[i] = i + 1;
-    for (int i = 0; i < 10; ++i)
-        second[i] = i + 11;
-    for (const Case& c : {Case{1, all}, Case{0, second}}) {
-        SCOPED_TRACE(c.option);
-        form = std::make_unique<TForm1>();
-        form->Show();
-        ChooseOption(form->RadioGroupEroare, c.option);
-        InitFixed(LogicXor, PatternByPattern);
-        Train("0.5", "10");
-        Train("0.5", "10");
-        EXPECT_EQ(PointXs(), c.xs);
-        EXPECT_EQ(form->Edit1->Text(), "20");
-    }
+    ChooseOption(form->RadioGroupEroare, GetParam().option);
+    InitFixed(LogicXor, PatternByPattern);
+    Train("0.5", "10");
+    Train("0.5", "10");
+    EXPECT_EQ(PointXs(), Integers(GetParam().firstX, 20));
+    EXPECT_EQ(form->Edit1->Text(), "20");
 }
+
+INSTANTIATE_TEST_SUITE_P(Options, ErrorDisplay,
+                         ::testing::Values(DisplayCase{"CyclesOfTheRun", 0, 11}, DisplayCase{"AllCycles", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // "Initializare ponderi" clears the chart and the total; choosing a network with
 // the option group does not, so the numbering goes on.

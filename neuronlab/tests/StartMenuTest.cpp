@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace neuronlab;
 
@@ -162,6 +163,7 @@ TEST_P(ProgramRun, StartsOnTheMenuAndEndsWhenTheMenuCloses)
     EXPECT_TRUE(singleInputOpened);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByExitButtonOrCloseBox, ProgramRun, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ByExitButtonOrCloseBox, ProgramRun, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ByCloseBox" : "ByExitButton"); });
 
 }  // namespace

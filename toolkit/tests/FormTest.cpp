@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -121,7 +122,8 @@ TEST_P(MainForm, ClosingItEndsTheProgram)
     EXPECT_TRUE(secondaryClosed);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByCodeOrCloseBox, MainForm, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ByCodeOrCloseBox, MainForm, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ByCloseBox" : "ByCode"); });
 
 TEST(Form, FormsCreatedWithoutAnApplicationAreNoMainForm)
 {
