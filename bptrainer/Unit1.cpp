@@ -63,7 +63,6 @@ TForm1::TForm1()
     SetOuterGeometry(199, 112, 751, 561);
     SetBorder(Border::Sizeable);
     SetBorderIcons({.systemMenu = true});
-    SetColor(tk::ButtonFaceColor());
     SetFormFont(tk::DefaultFormFont());
 
     CreateLeftColumn();
@@ -229,10 +228,7 @@ void TForm1::FormShow()
 
 void TForm1::RadioGroupFunctieClick()
 {
-    if (Button1->Enabled() && RadioGroupInvatare->ItemIndex() >= 0)
-        TrainAllowed = true;
-    if (WeightsReady)
-        Button2->SetEnabled(TrainAllowed);
+    AllowTrainingIf(Button1->Enabled() && RadioGroupInvatare->ItemIndex() >= 0);
     State.SelectTargets(static_cast<TargetFunction>(RadioGroupFunctie->ItemIndex()));
     Edit2->SetText(TargetText(State.Targets(0, 0)));
     Edit5->SetText(TargetText(State.Targets(0, 1)));
@@ -264,13 +260,9 @@ void TForm1::RadioGrupNeuroniClick()
         }
     }
 
-    if (RadioGroupPrag->ItemIndex() >= 0)
-        InitAllowed = true;
-    Button1->SetEnabled(InitAllowed);
-    if (RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 && RadioGroupPrag->ItemIndex() >= 0)
-        TrainAllowed = true;
-    if (WeightsReady)
-        Button2->SetEnabled(TrainAllowed);
+    AllowInitialisationIf(RadioGroupPrag->ItemIndex() >= 0);
+    AllowTrainingIf(RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
+                    RadioGroupPrag->ItemIndex() >= 0);
 
     if (random)
         State.InitRandomNetwork(*count);
@@ -278,21 +270,28 @@ void TForm1::RadioGrupNeuroniClick()
         State.InitFixedNetwork();
 }
 
-void TForm1::RadioGroupInvatareClick()
-{
-    if (Button1->Enabled() && RadioGroupFunctie->ItemIndex() >= 0)
-        TrainAllowed = true;
-    if (WeightsReady)
-        Button2->SetEnabled(TrainAllowed);
-}
+void TForm1::RadioGroupInvatareClick() { AllowTrainingIf(Button1->Enabled() && RadioGroupFunctie->ItemIndex() >= 0); }
 
 void TForm1::RadioGroupPragClick()
 {
-    if (RadioGrupNeuroni->ItemIndex() >= 0)
+    AllowInitialisationIf(RadioGrupNeuroni->ItemIndex() >= 0);
+    AllowTrainingIf(RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
+                    RadioGrupNeuroni->ItemIndex() >= 0);
+}
+
+// The flags are latches: a choice can set one, nothing but a new window clears it.
+// "Initializare ponderi" follows InitAllowed at once.
+void TForm1::AllowInitialisationIf(bool chosen)
+{
+    if (chosen)
         InitAllowed = true;
     Button1->SetEnabled(InitAllowed);
-    if (RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
-        RadioGrupNeuroni->ItemIndex() >= 0)
+}
+
+// "Antrenare" follows TrainAllowed once the weights have been initialised.
+void TForm1::AllowTrainingIf(bool chosen)
+{
+    if (chosen)
         TrainAllowed = true;
     if (WeightsReady)
         Button2->SetEnabled(TrainAllowed);

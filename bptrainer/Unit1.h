@@ -85,6 +85,8 @@ public:
     void BitBtn1Click();
 
 private:
+    void AllowInitialisationIf(bool chosen);
+    void AllowTrainingIf(bool chosen);
     void CreateLeftColumn();
     void CreateRightPart();
     void BindHandlers();

@@ -6,6 +6,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace diagrams {
 
@@ -19,27 +20,15 @@ constexpr double TerminalRimWidth = 2;
 constexpr double DiskRimWidth = 2;
 constexpr double SigmoidWidth = 2;
 
-// The summation sign.
-QPainterPath SumStrokes()
-{
-    QPainterPath path;
-    path.moveTo(40, 15);
-    path.lineTo(17, 15);
-    path.lineTo(30, 28);
-    path.lineTo(17, 41);
-    path.lineTo(40, 41);
-    return path;
-}
+// The summation sign and the letter F, as strokes through points of the design block.
+const std::vector<QPolygonF> SumStrokes = {{{40, 15}, {17, 15}, {30, 28}, {17, 41}, {40, 41}}};
+const std::vector<QPolygonF> TransferStrokes = {{{38, 15}, {21, 15}, {21, 42}}, {{21, 28}, {34, 28}}};
 
-// The letter F.
-QPainterPath TransferStrokes()
+QPainterPath StrokesPath(const std::vector<QPolygonF>& strokes)
 {
     QPainterPath path;
-    path.moveTo(38, 15);
-    path.lineTo(21, 15);
-    path.lineTo(21, 42);
-    path.moveTo(21, 28);
-    path.lineTo(34, 28);
+    for (const QPolygonF& stroke : strokes)
+        path.addPolygon(stroke);
     return path;
 }
 
@@ -104,7 +93,7 @@ void DrawBlock(QPainter& painter, const QRectF& block, BlockSymbol symbol)
     const double scaleX = block.width() / SymbolDesignSize;
     const double scaleY = block.height() / SymbolDesignSize;
     const QTransform toBlock = QTransform::fromScale(scaleX, scaleY) * QTransform::fromTranslate(block.x(), block.y());
-    const QPainterPath strokes = symbol == BlockSymbol::Sum ? SumStrokes() : TransferStrokes();
+    const QPainterPath strokes = StrokesPath(symbol == BlockSymbol::Sum ? SumStrokes : TransferStrokes);
     painter.setPen(
         QPen(SymbolColor, SymbolDesignWidth * std::min(scaleX, scaleY), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);

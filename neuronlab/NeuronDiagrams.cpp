@@ -3,6 +3,7 @@
 #include "DiagramKit.h"
 
 #include <QPainter>
+#include <vector>
 
 namespace neuronlab {
 
@@ -17,19 +18,34 @@ constexpr int BlockSize = 56;
 
 void DrawArrow(QPainter& painter, const QPolygonF& path) { diagrams::DrawArrow(painter, path, WireWidth, Head); }
 
-// The summation block at `sum`, the threshold rising into it from `thresholdFrom`,
-// the transfer block at `transfer` and the output arrow ending at `outputTo`;
-// both blocks lie on the horizontal line through their centres.
-void DrawNeuronBody(QPainter& painter, QPointF sum, QPointF thresholdFrom, QPointF transfer, double outputTo)
-{
-    const QRectF sumBlock(sum, QSizeF(BlockSize, BlockSize));
-    const QRectF transferBlock(transfer, QSizeF(BlockSize, BlockSize));
-    const double axis = sumBlock.center().y();
+// Where the parts of a one-neuron diagram lie: both blocks on the horizontal
+// axis through their centres, the threshold rising from below into the
+// summation block, the output arrow leaving the transfer block.
+struct NeuronLayout {
+    double axis;
+    double sumLeft;
+    double transferLeft;
+    double thresholdStart;          // the y where the threshold line begins
+    double outputEnd;               // the x of the output arrow's tip
+    std::vector<QPolygonF> inputs;  // each from its start to the summation block
+};
 
+void DrawNeuron(QPainter& painter, const NeuronLayout& layout)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const QPolygonF& input : layout.inputs) {
+        DrawArrow(painter, input);
+        diagrams::DrawTerminal(painter, input.first(), TerminalRadius);
+    }
+
+    const double top = layout.axis - BlockSize / 2.0;
+    const QRectF sumBlock(layout.sumLeft, top, BlockSize, BlockSize);
+    const QRectF transferBlock(layout.transferLeft, top, BlockSize, BlockSize);
+    const QPointF thresholdFrom(sumBlock.center().x(), layout.thresholdStart);
     DrawArrow(painter, {thresholdFrom, QPointF(thresholdFrom.x(), sumBlock.bottom())});
     diagrams::DrawTerminal(painter, thresholdFrom, TerminalRadius);
-    DrawArrow(painter, {QPointF(sumBlock.right(), axis), QPointF(transferBlock.left(), axis)});
-    DrawArrow(painter, {QPointF(transferBlock.right(), axis), QPointF(outputTo, axis)});
+    DrawArrow(painter, {QPointF(sumBlock.right(), layout.axis), QPointF(transferBlock.left(), layout.axis)});
+    DrawArrow(painter, {QPointF(transferBlock.right(), layout.axis), QPointF(layout.outputEnd, layout.axis)});
     diagrams::DrawBlock(painter, sumBlock, BlockSymbol::Sum);
     diagrams::DrawBlock(painter, transferBlock, BlockSymbol::Transfer);
 }
@@ -44,35 +60,28 @@ QSize SingleInputSize() { return {561, 130}; }
 // threshold line, n above the line between the blocks.
 void DrawSingleInput(QPainter& painter)
 {
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double axis = 51;
-    const QPointF sum(218, axis - BlockSize / 2.0);
-    const QPointF transfer(400, axis - BlockSize / 2.0);
-
-    DrawArrow(painter, {QPointF(74, axis), QPointF(sum.x(), axis)});
-    diagrams::DrawTerminal(painter, QPointF(74, axis), TerminalRadius);
-    DrawNeuronBody(painter, sum, QPointF(sum.x() + BlockSize / 2.0, 124), transfer, 527);
+    DrawNeuron(painter, {.axis = 51,
+                         .sumLeft = 218,
+                         .transferLeft = 400,
+                         .thresholdStart = 124,
+                         .outputEnd = 527,
+                         .inputs = {{{74, 51}, {218, 51}}}});
 }
 
 QSize TwoInputSize() { return {565, 244}; }
 
 // The input lines run at y 66 and y 154 below the p1 and w1 labels and above
 // the p2 and w2 labels, "PONDERILE CONEXIUNILOR" between them, then turn into
-// the summation block. PRAG and b lie right of the threshold line, n above the
-// line between the blocks.
+// the summation block 16 pixels above and below its axis. PRAG and b lie right
+// of the threshold line, n above the line between the blocks.
 void DrawTwoInput(QPainter& painter)
 {
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double axis = 110;
-    const QPointF sum(236, axis - BlockSize / 2.0);
-    const QPointF transfer(414, axis - BlockSize / 2.0);
-
-    for (const double y : {66.0, 154.0}) {
-        const double entry = y < axis ? axis - 16 : axis + 16;
-        DrawArrow(painter, {QPointF(60, y), QPointF(204, y), QPointF(sum.x(), entry)});
-        diagrams::DrawTerminal(painter, QPointF(60, y), TerminalRadius);
-    }
-    DrawNeuronBody(painter, sum, QPointF(sum.x() + BlockSize / 2.0, 204), transfer, 560);
+    DrawNeuron(painter, {.axis = 110,
+                         .sumLeft = 236,
+                         .transferLeft = 414,
+                         .thresholdStart = 204,
+                         .outputEnd = 560,
+                         .inputs = {{{60, 66}, {204, 66}, {236, 94}}, {{60, 154}, {204, 154}, {236, 126}}}});
 }
 
 }  // namespace neuronlab

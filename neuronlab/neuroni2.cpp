@@ -28,7 +28,6 @@ TForm2::TForm2()
     SetClientSize(640, 491);
     SetBorder(Border::Fixed);
     SetBorderIcons({.systemMenu = false, .help = true});
-    SetColor(tk::ButtonFaceColor());
 
     CreateControls();
     CreateLabels();

@@ -93,7 +93,6 @@ TForm3::TForm3()
     SetClientSize(785, 496);
     SetBorder(Border::Fixed);
     SetBorderIcons({.systemMenu = false});
-    SetColor(tk::ButtonFaceColor());
 
     CreateControls();
     SetTabOrder({ComboBox1, ComboBox2, ComboBox3, TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, TrackBar6,

@@ -16,10 +16,6 @@ using namespace tk::testing;
 
 namespace {
 
-QString Name(QObject* object) { return AccessibleName(object); }
-QString Value(QObject* object) { return AccessibleValue(object); }
-QString Description(QObject* object) { return AccessibleDescription(object); }
-
 using TrainerScreenReader = TrainerWindowTest;
 
 TEST_F(TrainerScreenReader, EveryFocusableControlIsNamed)
@@ -28,7 +24,7 @@ TEST_F(TrainerScreenReader, EveryFocusableControlIsNamed)
     for (const FocusableControl& control : controls)
         EXPECT_FALSE(control.name.trimmed().isEmpty()) << "a " << control.className.toStdString() << " has no name";
     EXPECT_GE(controls.size(), 20u);
-    EXPECT_EQ(Name(form.get()), "Antrenarea unei retele neuronale de tip backpropagation");
+    EXPECT_EQ(AccessibleName(form.get()), "Antrenarea unei retele neuronale de tip backpropagation");
 }
 
 TEST_F(TrainerScreenReader, OptionsAndButtonsTellTheirState)
@@ -56,22 +52,22 @@ TEST_F(TrainerScreenReader, FieldsDiagramAndChartTellWhatTheyShow)
     InitFixed(LogicXor, Batch);
     Train("0.5", "3");
 
-    EXPECT_EQ(Name(form->Edit8), "Rata de invatare");
-    EXPECT_EQ(Value(form->Edit8), "0.5");
-    EXPECT_EQ(Name(form->Edit1), "Numar cicluri efectuate");
-    EXPECT_EQ(Value(form->Edit1), "3");
-    EXPECT_EQ(Name(form->Edit2), "Valoarea dorita 1");
-    EXPECT_EQ(Value(form->Edit2), "0.0");
-    EXPECT_EQ(Name(form->Edit12), "Valoarea calculata 4");
-    EXPECT_EQ(Value(form->Edit12), "0.5051");
+    EXPECT_EQ(AccessibleName(form->Edit8), "Rata de invatare");
+    EXPECT_EQ(AccessibleValue(form->Edit8), "0.5");
+    EXPECT_EQ(AccessibleName(form->Edit1), "Numar cicluri efectuate");
+    EXPECT_EQ(AccessibleValue(form->Edit1), "3");
+    EXPECT_EQ(AccessibleName(form->Edit2), "Valoarea dorita 1");
+    EXPECT_EQ(AccessibleValue(form->Edit2), "0.0");
+    EXPECT_EQ(AccessibleName(form->Edit12), "Valoarea calculata 4");
+    EXPECT_EQ(AccessibleValue(form->Edit12), "0.5051");
 
     EXPECT_EQ(Accessible(form->Label7)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(form->Label7), form->Label7->Caption());
-    EXPECT_EQ(Description(form->Label7), "Ponderea de la intrarea 1 la neuronul ascuns 1");
-    EXPECT_EQ(Description(form->Label13), "Pragul neuronului de iesire");
+    EXPECT_EQ(AccessibleName(form->Label7), form->Label7->Caption());
+    EXPECT_EQ(AccessibleDescription(form->Label7), "Ponderea de la intrarea 1 la neuronul ascuns 1");
+    EXPECT_EQ(AccessibleDescription(form->Label13), "Pragul neuronului de iesire");
 
-    EXPECT_EQ(Name(form->Chart1), "Eroarea la antrenare");
-    const QString chart = Description(form->Chart1);
+    EXPECT_EQ(AccessibleName(form->Chart1), "Eroarea la antrenare");
+    const QString chart = AccessibleDescription(form->Chart1);
     EXPECT_TRUE(chart.contains("3 puncte")) << chart.toStdString();
     EXPECT_TRUE(chart.contains("axa orizontala de la 1 la 3")) << chart.toStdString();
 }

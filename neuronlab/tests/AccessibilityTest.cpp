@@ -25,10 +25,6 @@ using namespace tk::testing;
 
 namespace {
 
-QString Name(QObject* object) { return AccessibleName(object); }
-QString Value(QObject* object) { return AccessibleValue(object); }
-QString Description(QObject* object) { return AccessibleDescription(object); }
-
 // Each control a user can reach with Tab says what it is: its name, or its value.
 void ExpectEveryFocusableControlNamed(QWidget* window)
 {
@@ -54,7 +50,7 @@ TEST_F(ScreenReader, SingleInputWindowTellsItsValuesAndChart)
     MoveSlider(form.TrackBar2, 5);
     tk::testing::ProcessEvents();
 
-    EXPECT_EQ(Name(&form), "Principiul de functionare al neuronului cu o intrare");
+    EXPECT_EQ(AccessibleName(&form), "Principiul de functionare al neuronului cu o intrare");
     ExpectEveryFocusableControlNamed(&form);
 
     QAccessibleInterface* slider = Accessible(form.TrackBar2);
@@ -66,13 +62,13 @@ TEST_F(ScreenReader, SingleInputWindowTellsItsValuesAndChart)
     EXPECT_EQ(slider->valueInterface()->maximumValue().toInt(), 10);
 
     EXPECT_EQ(Accessible(form.Label17)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(form.Label17), "0.5");
-    EXPECT_EQ(Name(form.Label24), "0.0000");
-    EXPECT_EQ(Name(form.Label4), "FUNCTIA DE ACTIVARE");
+    EXPECT_EQ(AccessibleName(form.Label17), "0.5");
+    EXPECT_EQ(AccessibleName(form.Label24), "0.0000");
+    EXPECT_EQ(AccessibleName(form.Label4), "FUNCTIA DE ACTIVARE");
 
     // A list says its chosen function, and what it chooses.
-    EXPECT_EQ(Value(form.ComboBox1), "Identitate");
-    EXPECT_EQ(Description(form.ComboBox1), "Functia de activare");
+    EXPECT_EQ(AccessibleValue(form.ComboBox1), "Identitate");
+    EXPECT_EQ(AccessibleDescription(form.ComboBox1), "Functia de activare");
 
     QAccessibleInterface* close = Accessible(form.BitBtn1);
     EXPECT_EQ(close->role(), QAccessible::Button);
@@ -80,11 +76,11 @@ TEST_F(ScreenReader, SingleInputWindowTellsItsValuesAndChart)
     EXPECT_FALSE(close->state().disabled);
     EXPECT_TRUE(close->state().defaultButton);
 
-    EXPECT_TRUE(Value(form.Memo1).startsWith("Modificati marimea de intrare"));
+    EXPECT_TRUE(AccessibleValue(form.Memo1).startsWith("Modificati marimea de intrare"));
 
     // The chart: its title, then what its two series hold and the axis ranges.
-    EXPECT_EQ(Name(form.Chart1), "Functia de transfer a neuronului");
-    const QString chart = Description(form.Chart1);
+    EXPECT_EQ(AccessibleName(form.Chart1), "Functia de transfer a neuronului");
+    const QString chart = AccessibleDescription(form.Chart1);
     EXPECT_TRUE(chart.contains("21 puncte")) << chart.toStdString();
     EXPECT_TRUE(chart.contains("-10.05") && chart.contains("10.05")) << chart.toStdString();
 }
@@ -100,8 +96,8 @@ TEST_F(ScreenReader, TwoInputWindowNamesItsSliders)
                                                                     {form.TrackBar4, "Ponderea conexiunii w2"},
                                                                     {form.TrackBar5, "Pragul b"}};
     for (const auto& [slider, name] : sliders)
-        EXPECT_EQ(Name(slider), name);
-    EXPECT_FALSE(Description(form.Chart1).isEmpty());
+        EXPECT_EQ(AccessibleName(slider), name);
+    EXPECT_FALSE(AccessibleDescription(form.Chart1).isEmpty());
 }
 
 TEST_F(ScreenReader, NetworkWindowTellsTheHiddenOutputsAndItsThreeCharts)
@@ -113,14 +109,14 @@ TEST_F(ScreenReader, NetworkWindowTellsTheHiddenOutputsAndItsThreeCharts)
     tk::testing::ProcessEvents();
 
     ExpectEveryFocusableControlNamed(&form);
-    EXPECT_EQ(Name(form.Edit1), "Iesirea neuronului ascuns 1");
-    EXPECT_EQ(Value(form.Edit1), "1.25");
-    EXPECT_EQ(Description(form.ComboBox3), "Functia de activare a neuronului de iesire");
+    EXPECT_EQ(AccessibleName(form.Edit1), "Iesirea neuronului ascuns 1");
+    EXPECT_EQ(AccessibleValue(form.Edit1), "1.25");
+    EXPECT_EQ(AccessibleDescription(form.ComboBox3), "Functia de activare a neuronului de iesire");
     for (tk::Chart* chart : {form.Chart1, form.Chart2, form.Chart3}) {
-        EXPECT_FALSE(Name(chart).isEmpty());
-        EXPECT_TRUE(Description(chart).contains("puncte")) << Description(chart).toStdString();
+        EXPECT_FALSE(AccessibleName(chart).isEmpty());
+        EXPECT_TRUE(AccessibleDescription(chart).contains("puncte")) << AccessibleDescription(chart).toStdString();
     }
-    EXPECT_TRUE(Description(form.Chart3).contains("51 puncte"));
+    EXPECT_TRUE(AccessibleDescription(form.Chart3).contains("51 puncte"));
 }
 
 TEST_F(ScreenReader, StartMenuButtonsSayWhereTheyLead)
@@ -128,10 +124,10 @@ TEST_F(ScreenReader, StartMenuButtonsSayWhereTheyLead)
     ProgramWindows windows;
     Form0->Show();
     ExpectEveryFocusableControlNamed(Form0);
-    EXPECT_EQ(Name(Form0), "RNA - Introducere");
+    EXPECT_EQ(AccessibleName(Form0), "RNA - Introducere");
     QStringList captions;
     for (tk::Button* button : {Form0->BitBtn1, Form0->BitBtn2, Form0->BitBtn3, Form0->BitBtn4})
-        captions << Name(button);
+        captions << AccessibleName(button);
     EXPECT_EQ(captions,
               QStringList({"Neuronul cu o intrare", "Neuronul cu doua intrari", "Retea neuronala", "Iesire"}));
 }

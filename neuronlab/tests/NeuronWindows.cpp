@@ -6,6 +6,7 @@
 #include "neuroni3.h"
 
 #include <cmath>
+#include <utility>
 
 namespace neuronlab {
 
@@ -23,19 +24,35 @@ const QStringList OneNeuronLines = {
     "marimea de iesire din neuron va ", "avea diferite valori. ",
 };
 
-std::function<QString()> CaptionOf(const tk::Label* label)
+// The sliders TrackBar1, TrackBar2, ... of a window, in this order.
+std::vector<SliderView> Sliders(std::vector<SliderView> sliders)
 {
-    return [label] { return label->Caption(); };
+    for (std::size_t i = 0; i < sliders.size(); ++i)
+        sliders[i].name = QString("TrackBar%1").arg(i + 1);
+    return sliders;
 }
 
-std::function<QString()> GeneralTextOf(const double* value)
+// The neuron of a window that shows one: its output and net input in labels,
+// the curve sampled up to `limit`, the bottom axis over the curve's span.
+NeuronView OneNeuron(const QString& name, tk::ComboBox* list, tk::Chart* chart, tk::LineSeries* curve,
+                     tk::LineSeries* marker, int limit, double bottom, std::vector<tk::TrackBar*> sliders,
+                     tk::Label* net, tk::Label* output, const double* netInput)
 {
-    return [value] { return tk::GeneralText(*value); };
-}
-
-std::function<double()> ValueOf(const double* value)
-{
-    return [value] { return *value; };
+    return {.name = name,
+            .list = list,
+            .chart = chart,
+            .curve = curve,
+            .marker = marker,
+            .limit = limit,
+            .bottomAxis = {-bottom, bottom},
+            .leftAxisAtStart = {-1, 1},
+            .sliders = std::move(sliders),
+            .fields = {},
+            .netLabel = net,
+            .outputText = [output] { return output->Caption(); },
+            .netInput = [netInput] { return *netInput; },
+            .outputPrecision = 8,
+            .outputDecimals = 4};
 }
 
 template <class Form>
@@ -55,24 +72,11 @@ WindowView ViewOf(TForm1& f)
         .name = "Form1",
         .caption = "Principiul de functionare al neuronului cu o intrare",
         .clientSize = {658, 401},
-        .sliders = {{f.TrackBar1, f.Label16, S::Tenths, "TrackBar1"},
-                    {f.TrackBar2, f.Label17, S::Tenths, "TrackBar2"},
-                    {f.TrackBar3, f.Label18, S::Units, "TrackBar3"}},
-        .neurons = {{.name = "Form1.Chart1",
-                     .list = f.ComboBox1,
-                     .chart = f.Chart1,
-                     .curve = f.Series1,
-                     .marker = f.Series2,
-                     .limit = 10,
-                     .bottomAxis = {-10.05, 10.05},
-                     .leftAxisAtStart = {-1, 1},
-                     .sliders = {f.TrackBar1, f.TrackBar2, f.TrackBar3},
-                     .fields = {},
-                     .netLabel = f.Label19,
-                     .outputText = CaptionOf(f.Label24),
-                     .netInput = ValueOf(&f.NetInputN),
-                     .outputPrecision = 8,
-                     .outputDecimals = 4}},
+        .sliders = Sliders({{f.TrackBar1, f.Label16, S::Tenths},
+                            {f.TrackBar2, f.Label17, S::Tenths},
+                            {f.TrackBar3, f.Label18, S::Units}}),
+        .neurons = {OneNeuron("Form1.Chart1", f.ComboBox1, f.Chart1, f.Series1, f.Series2, 10, 10.05,
+                              {f.TrackBar1, f.TrackBar2, f.TrackBar3}, f.Label19, f.Label24, &f.NetInputN)},
         .fields = {},
         .memo = f.Memo1,
         .memoLines = OneNeuronLines,
@@ -90,26 +94,14 @@ WindowView ViewOf(TForm2& f)
         .name = "Form2",
         .caption = "Principiul de functionare al neuronului cu doua intrari",
         .clientSize = {640, 491},
-        .sliders = {{f.TrackBar1, f.Label16, S::Tenths, "TrackBar1"},
-                    {f.TrackBar2, f.Label17, S::Tenths, "TrackBar2"},
-                    {f.TrackBar3, f.Label18, S::Tenths, "TrackBar3"},
-                    {f.TrackBar4, f.Label19, S::Tenths, "TrackBar4"},
-                    {f.TrackBar5, f.Label26, S::Units, "TrackBar5"}},
-        .neurons = {{.name = "Form2.Chart1",
-                     .list = f.ComboBox1,
-                     .chart = f.Chart1,
-                     .curve = f.Series1,
-                     .marker = f.Series2,
-                     .limit = 15,
-                     .bottomAxis = {-15.05, 15.05},
-                     .leftAxisAtStart = {-1, 1},
-                     .sliders = {f.TrackBar1, f.TrackBar2, f.TrackBar3, f.TrackBar4, f.TrackBar5},
-                     .fields = {},
-                     .netLabel = f.Label24,
-                     .outputText = CaptionOf(f.Label28),
-                     .netInput = ValueOf(&f.NetInputN),
-                     .outputPrecision = 8,
-                     .outputDecimals = 4}},
+        .sliders = Sliders({{f.TrackBar1, f.Label16, S::Tenths},
+                            {f.TrackBar2, f.Label17, S::Tenths},
+                            {f.TrackBar3, f.Label18, S::Tenths},
+                            {f.TrackBar4, f.Label19, S::Tenths},
+                            {f.TrackBar5, f.Label26, S::Units}}),
+        .neurons = {OneNeuron("Form2.Chart1", f.ComboBox1, f.Chart1, f.Series1, f.Series2, 15, 15.05,
+                              {f.TrackBar1, f.TrackBar2, f.TrackBar3, f.TrackBar4, f.TrackBar5}, f.Label24, f.Label28,
+                              &f.NetInputN)},
         .fields = {},
         .memo = f.Memo1,
         .memoLines = OneNeuronLines + QStringList{""},
@@ -126,6 +118,8 @@ WindowView ViewOf(TForm3& f)
     // texts, and their net inputs nowhere.
     auto hidden = [&f](int which) {
         const bool first = which == 1;
+        const double* output = first ? &f.HiddenOut1 : &f.HiddenOut2;
+        const double* net = first ? &f.HiddenNet1 : &f.HiddenNet2;
         return NeuronView{
             .name = first ? "Form3.Chart1" : "Form3.Chart2",
             .list = first ? f.ComboBox1 : f.ComboBox2,
@@ -138,41 +132,33 @@ WindowView ViewOf(TForm3& f)
             .sliders = {f.TrackBar1, first ? f.TrackBar2 : f.TrackBar3, first ? f.TrackBar4 : f.TrackBar5},
             .fields = {},
             .netLabel = nullptr,
-            .outputText = GeneralTextOf(first ? &f.HiddenOut1 : &f.HiddenOut2),
-            .netInput = ValueOf(first ? &f.HiddenNet1 : &f.HiddenNet2),
+            .outputText = [output] { return tk::GeneralText(*output); },
+            .netInput = [net] { return *net; },
             .outputPrecision = 0,
             .outputDecimals = 0};
     };
+    NeuronView output = OneNeuron("Form3.Chart3", f.ComboBox3, f.Chart3, f.Series3, f.Series4, 25, 25,
+                                  {f.TrackBar6, f.TrackBar7, f.TrackBar8}, f.Label31, f.Label30, &f.OutputNet);
+    // The output neuron's chart reaches a little further right, its axis is fixed
+    // from the start, its output has six digits, and the hidden outputs' fields feed it.
+    output.bottomAxis.maximum = 25.5;
+    output.leftAxisAtStart = {-1.05, 1.05};
+    output.fields = {f.Edit1, f.Edit2};
+    output.outputPrecision = 6;
     return {
         .form = &f,
         .name = "Form3",
         .caption = "O retea neuronala simpla",
         .clientSize = {785, 496},
-        .sliders = {{f.TrackBar1, f.Label22, S::Tenths, "TrackBar1"},
-                    {f.TrackBar2, f.Label23, S::Tenths, "TrackBar2"},
-                    {f.TrackBar3, f.Label24, S::Tenths, "TrackBar3"},
-                    {f.TrackBar4, f.Label25, S::Units, "TrackBar4"},
-                    {f.TrackBar5, f.Label26, S::Units, "TrackBar5"},
-                    {f.TrackBar6, f.Label27, S::Tenths, "TrackBar6"},
-                    {f.TrackBar7, f.Label28, S::Tenths, "TrackBar7"},
-                    {f.TrackBar8, f.Label29, S::Units, "TrackBar8"}},
-        .neurons = {hidden(1),
-                    hidden(2),
-                    {.name = "Form3.Chart3",
-                     .list = f.ComboBox3,
-                     .chart = f.Chart3,
-                     .curve = f.Series3,
-                     .marker = f.Series4,
-                     .limit = 25,
-                     .bottomAxis = {-25, 25.5},
-                     .leftAxisAtStart = {-1.05, 1.05},
-                     .sliders = {f.TrackBar6, f.TrackBar7, f.TrackBar8},
-                     .fields = {f.Edit1, f.Edit2},
-                     .netLabel = f.Label31,
-                     .outputText = CaptionOf(f.Label30),
-                     .netInput = ValueOf(&f.OutputNet),
-                     .outputPrecision = 6,
-                     .outputDecimals = 4}},
+        .sliders = Sliders({{f.TrackBar1, f.Label22, S::Tenths},
+                            {f.TrackBar2, f.Label23, S::Tenths},
+                            {f.TrackBar3, f.Label24, S::Tenths},
+                            {f.TrackBar4, f.Label25, S::Units},
+                            {f.TrackBar5, f.Label26, S::Units},
+                            {f.TrackBar6, f.Label27, S::Tenths},
+                            {f.TrackBar7, f.Label28, S::Tenths},
+                            {f.TrackBar8, f.Label29, S::Units}}),
+        .neurons = {hidden(1), hidden(2), output},
         .fields = {f.Edit1, f.Edit2},
         .memo = f.Memo1,
         .memoLines = {"Modificati marimea de intrare, valorile ponderilor si ",

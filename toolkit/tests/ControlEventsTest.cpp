@@ -146,15 +146,24 @@ TEST(ComboBox, StartsWithNoChoiceAndCodeChoosesSilently)
     EXPECT_EQ(fired, 0);
 }
 
-TEST(ComboBox, UsersChoiceFiresWithTheNewIndex)
-{
-    tk::Form form;
-    ComboBox list(&form, 0, 0, 120, Functions);
-    list.SetItemIndex(0);
-    form.Show();
-    std::vector<int> seen;
-    list.OnChange = [&] { seen.push_back(list.ItemIndex()); };
+// A shown list with an item chosen, recording the index its handler reads.
+class ShownList : public ::testing::Test {
+protected:
+    void Show(int item)
+    {
+        list.SetItemIndex(item);
+        form.Show();
+        list.OnChange = [this] { seen.push_back(list.ItemIndex()); };
+    }
 
+    tk::Form form;
+    ComboBox list{&form, 0, 0, 120, Functions};
+    std::vector<int> seen;
+};
+
+TEST_F(ShownList, UsersChoiceFiresWithTheNewIndex)
+{
+    Show(0);
     QTest::keyClick(list.lineEdit(), Qt::Key_Down);  // the arrow picks the next item
     list.showPopup();
     QAbstractItemView* popup = list.view();
@@ -165,15 +174,9 @@ TEST(ComboBox, UsersChoiceFiresWithTheNewIndex)
     EXPECT_EQ(list.Text(), "Sigmoid logistic");
 }
 
-TEST(ComboBox, TypingFiresWithNoIndexAndNeverAddsAnItem)
+TEST_F(ShownList, TypingFiresWithNoIndexAndNeverAddsAnItem)
 {
-    tk::Form form;
-    ComboBox list(&form, 0, 0, 120, Functions);
-    list.SetItemIndex(1);
-    form.Show();
-    std::vector<int> seen;
-    list.OnChange = [&] { seen.push_back(list.ItemIndex()); };
-
+    Show(1);
     list.lineEdit()->selectAll();
     QTest::keyClicks(list.lineEdit(), "Identitate");  // an item's text, typed over the choice
     QTest::keyClick(list.lineEdit(), Qt::Key_Return);
