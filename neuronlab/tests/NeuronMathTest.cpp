@@ -14,11 +14,8 @@ namespace {
 
 using namespace neuronlab;
 
-template <class Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
+// The name of a table row, for the test's name.
+const auto RowName = [](const auto& info) { return std::string(info.param.name); };
 
 struct SliderCase {
     const char* name;
@@ -46,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, SliderTextTest,
                                            SliderCase{"MinusFiveUnits", -5, SliderScale::Units, "-5"},
                                            SliderCase{"ZeroUnits", 0, SliderScale::Units, "0"},
                                            SliderCase{"FiveUnits", 5, SliderScale::Units, "5"}),
-                         RowName<SliderCase>);
+                         RowName);
 
 TEST(SliderText, UsesTheGivenSeparator) { EXPECT_EQ(SliderText(-3, SliderScale::Tenths, ','), "-0,3"); }
 
@@ -225,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(KindsAndLimits, VerticalRangeTest,
                                            RangeCase{"HyperbolicTangentUpTo10", HyperbolicTangent, 10, -1.05, 1.05},
                                            RangeCase{"HyperbolicTangentUpTo25", HyperbolicTangent, 25, -1.05, 1.05},
                                            RangeCase{"LogisticSigmoidUpTo10", LogisticSigmoid, 10, -0.05, 1.05}),
-                         RowName<RangeCase>);
+                         RowName);
 
 TEST(VerticalRange, NeedsATransferFunction) { EXPECT_THROW(VerticalRange(-1, 10), std::invalid_argument); }
 

@@ -188,6 +188,12 @@ const FunctionCase SigmoidCase{"LogisticSigmoid", LogisticSigmoid};
 
 using WindowAndFunction = std::tuple<OneNeuronCase, FunctionCase>;
 
+// Both windows with each of `functions`.
+auto WindowsWith(std::initializer_list<FunctionCase> functions)
+{
+    return ::testing::Combine(::testing::ValuesIn(OneNeuronCases()), ::testing::ValuesIn(std::vector(functions)));
+}
+
 std::string WindowAndFunctionName(const ::testing::TestParamInfo<WindowAndFunction>& info)
 {
     return CaseName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
@@ -219,9 +225,7 @@ TEST_P(OneNeuronAtMaximum, MarkerLiesOnTheRightEndOfTheCurve)
     EXPECT_EQ(Points(Neuron().curve).back().x(), Neuron().limit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, OneNeuronAtMaximum,
-                         ::testing::Combine(::testing::ValuesIn(OneNeuronCases()),
-                                            ::testing::Values(IdentityCase, TangentCase, SigmoidCase)),
+INSTANTIATE_TEST_SUITE_P(Functions, OneNeuronAtMaximum, WindowsWith({IdentityCase, TangentCase, SigmoidCase}),
                          WindowAndFunctionName);
 
 // After typing into the list no function is chosen: the chart empties, its
@@ -254,9 +258,7 @@ TEST_P(OneNeuronTypedList, EmptiesTheChartAndKeepsOutputAndAxis)
     EXPECT_TRUE(Dialogs().errors.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, OneNeuronTypedList,
-                         ::testing::Combine(::testing::ValuesIn(OneNeuronCases()),
-                                            ::testing::Values(IdentityCase, SigmoidCase)),
+INSTANTIATE_TEST_SUITE_P(Functions, OneNeuronTypedList, WindowsWith({IdentityCase, SigmoidCase}),
                          WindowAndFunctionName);
 
 // Closing keeps sliders, texts and chart; reopening selects "Identitate" over
@@ -293,10 +295,7 @@ TEST_P(OneNeuronReopened, ShowsTheFormerChartUntilTheNextEvent)
     EXPECT_EQ(Output(), "0.9000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, OneNeuronReopened,
-                         ::testing::Combine(::testing::ValuesIn(OneNeuronCases()),
-                                            ::testing::Values(TangentCase, SigmoidCase)),
-                         WindowAndFunctionName);
+INSTANTIATE_TEST_SUITE_P(Functions, OneNeuronReopened, WindowsWith({TangentCase, SigmoidCase}), WindowAndFunctionName);
 
 // An event that changes no position, or a click on the label that recomputes,
 // recomputes everything from the slider positions: the same texts and points.

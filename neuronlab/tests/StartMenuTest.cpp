@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -136,16 +135,13 @@ class ProgramRun : public ::testing::TestWithParam<bool> {};
 TEST_P(ProgramRun, StartsOnTheMenuAndEndsWhenTheMenuCloses)
 {
     const bool byCloseBox = GetParam();
-    int argc = 1;
-    char name[] = "neuronlab";
-    char* argv[] = {name, nullptr};
-    tk::Application application(argc, argv);
+    tk::testing::TestApplication application;
     const ProgramWindows windows;
     ASSERT_EQ(tk::Application::MainForm(), Form0);
 
     bool menuShownFirst = false;
     bool singleInputOpened = false;
-    QTimer::singleShot(0, [&] {
+    const int exitCode = application.Run([&] {
         menuShownFirst = Form0->isVisible() && !Form1->isVisible() && !Form2->isVisible() && !Form3->isVisible();
         Click(Form0->BitBtn1);
         singleInputOpened = Form1->isVisible() && Form1->ComboBox1->Text() == "Identitate";
@@ -154,11 +150,7 @@ TEST_P(ProgramRun, StartsOnTheMenuAndEndsWhenTheMenuCloses)
         else
             Click(Form0->BitBtn4);
     });
-    QTimer failSafe;
-    failSafe.callOnTimeout([] { QCoreApplication::exit(99); });
-    failSafe.start(5000);
-
-    EXPECT_EQ(application.Run(), 0);
+    EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(menuShownFirst);
     EXPECT_TRUE(singleInputOpened);
 }

@@ -16,11 +16,8 @@ using tk::GeneralNumberText;
 using tk::ParseNumberText;
 using tk::ParseWholeNumberText;
 
-template <class Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
+// The name of a table row, for the test's name.
+const auto RowName = [](const auto& info) { return std::string(info.param.name); };
 
 struct GeneralCase {
     const char* name;
@@ -40,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(FifteenSignificantDigitsWithoutTrailingZeros, GeneralTe
                                            GeneralCase{"TwoThirds", 2.0 / 3, "0.666666666666667"},
                                            GeneralCase{"NegativeDecimal", -123.456, "-123.456"},
                                            GeneralCase{"TangentOfOne", 0.7615941559557649, "0.761594155955765"}),
-                         RowName<GeneralCase>);
+                         RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     ScientificOutsideThePlainRange, GeneralText,
@@ -51,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"EighteenDigits", 123456789012345678.0, "1.23456789012346E17"},
                       GeneralCase{"LargestDouble", DBL_MAX, "1.79769313486232E308"},
                       GeneralCase{"SmallestSubnormal", 5e-324, "4.94065645841247E-324"}),
-    RowName<GeneralCase>);
+    RowName);
 
 // The notation is chosen on the value after rounding to 15 digits.
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{"FifteenNinesAndANinthRoundUpToTenToThe15", 999999999999999.9, "1E15"},
                       GeneralCase{"MinusFifteenNinesAndANinth", -999999999999999.9, "-1E15"},
                       GeneralCase{"JustBelowTenToThe15", std::nextafter(1e15, 0.0), "1E15"}),
-    RowName<GeneralCase>);
+    RowName);
 
 // Ties are exact here (both values are exactly representable), so half away from
 // zero differs from half to even; the last case is 0.26714668319605849866...,
@@ -74,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(HalfAwayFromZero, GeneralText,
                                            GeneralCase{"NegativeTie", -12345678901234.25, "-12345678901234.3"},
                                            GeneralCase{"TieInScientific", 1234567890123445.0, "1.23456789012345E15"},
                                            GeneralCase{"RoundedOnce", 0.2671466831960585, "0.267146683196058"}),
-                         RowName<GeneralCase>);
+                         RowName);
 
 TEST(GeneralNumberText, ZeroOfEitherSignIsZero)
 {
@@ -117,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(CoarserOfPrecisionAndDecimals, FixedText,
                                            FixedCase{"AlmostOne", 0.9999999958776927, 8, 4, "1.0000"},
                                            FixedCase{"NearlyOne", 0.9999546021312976, 8, 4, "1.0000"},
                                            FixedCase{"NoDecimals", 2.5, 4, 0, "3"}),
-                         RowName<FixedCase>);
+                         RowName);
 
 // 0.125 is exact, so its tie goes away from zero; 1.005 is really
 // 1.00499999999999989..., and -0.005 is really -0.00500000000000000010...
@@ -127,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(ExactValueRoundedOnceHalfAwayFromZero, FixedText,
                                            FixedCase{"JustBelowATie", 1.005, 8, 2, "1.00"},
                                            FixedCase{"JustBeyondANegativeTie", -0.005, 4, 2, "-0.01"},
                                            FixedCase{"RoundedOnce", 0.2671466831960585, 15, 15, "0.267146683196058"}),
-                         RowName<FixedCase>);
+                         RowName);
 
 TEST(FixedNumberText, NoMinusSignWhenTheRoundedValueIsZero)
 {
@@ -184,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(ParseNumberText, BothRenderings,
                                            ValueCase{"MinusTwoToTheMinus54", -0x1p-54}, ValueCase{"TenToThe15", 1e15},
                                            ValueCase{"SmallestSubnormal", 5e-324},
                                            ValueCase{"SeventeenDigits", 0.2671466831960585}),
-                         RowName<ValueCase>);
+                         RowName);
 
 TEST(ParseNumberText, ReadsTheTextsTheWindowsShow)
 {
@@ -211,24 +208,30 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptedCase{"NegativeExponent", "2e-3", 0.002}, AcceptedCase{"LeadingZeros", "007", 7},
                       AcceptedCase{"SurroundingBlanks", " 2.5\t", 2.5},
                       AcceptedCase{"UnderflowGivesZero", "1e-400", 0}),
-    RowName<AcceptedCase>);
+    RowName);
 
 TEST(ParseNumberText, MinusZeroKeepsItsSign) { EXPECT_TRUE(std::signbit(ParseNumberText("-0"))); }
 
+// A text that is not a number text, for the number or the whole-number parser.
 struct RejectedCase {
     const char* name;
     const char* text;
+    bool whole = false;
 };
 
-class RejectedNumberText : public ::testing::TestWithParam<RejectedCase> {};
+class RejectedText : public ::testing::TestWithParam<RejectedCase> {};
 
-TEST_P(RejectedNumberText, RaisesAParseError)
+TEST_P(RejectedText, RaisesAParseError)
 {
-    EXPECT_THROW(ParseNumberText(GetParam().text), tk::ParseError) << '"' << GetParam().text << '"';
+    const RejectedCase& c = GetParam();
+    if (c.whole)
+        EXPECT_THROW(ParseWholeNumberText(c.text), tk::ParseError) << '"' << c.text << '"';
+    else
+        EXPECT_THROW(ParseNumberText(c.text), tk::ParseError) << '"' << c.text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ParseNumberText, RejectedNumberText,
+    ParseNumberText, RejectedText,
     ::testing::Values(RejectedCase{"Empty", ""}, RejectedCase{"Blanks", "   "}, RejectedCase{"Letters", "abc"},
                       RejectedCase{"TrailingLetter", "1.5x"}, RejectedCase{"TwoPoints", "1..5"},
                       RejectedCase{"TrailingSecondPoint", "1.5."}, RejectedCase{"NotANumber", "nan"},
@@ -242,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectedCase{"GroupedDigits", "1 000"}, RejectedCase{"Hexadecimal", "0x1A"},
                       RejectedCase{"OtherSeparator", "1,5"}, RejectedCase{"BlankAfterTheSign", "- 1"},
                       RejectedCase{"FractionalExponent", "1e5.5"}),
-    RowName<RejectedCase>);
+    RowName);
 
 TEST(ParseNumberText, CommaSeparatorBothWays)
 {
@@ -289,26 +292,21 @@ INSTANTIATE_TEST_SUITE_P(ParseWholeNumberText, AcceptedWholeNumberText,
                                            WholeCase{"SurroundingBlanks", " 40 ", 40},
                                            WholeCase{"Largest", "2147483647", 2147483647},
                                            WholeCase{"Smallest", "-2147483648", -2147483647 - 1}),
-                         RowName<WholeCase>);
+                         RowName);
 
-class RejectedWholeNumberText : public ::testing::TestWithParam<RejectedCase> {};
-
-TEST_P(RejectedWholeNumberText, RaisesAParseError)
-{
-    EXPECT_THROW(ParseWholeNumberText(GetParam().text), tk::ParseError) << '"' << GetParam().text << '"';
-}
-
-INSTANTIATE_TEST_SUITE_P(ParseWholeNumberText, RejectedWholeNumberText,
-                         ::testing::Values(RejectedCase{"Empty", ""}, RejectedCase{"Blanks", "  "},
-                                           RejectedCase{"Letters", "abc"}, RejectedCase{"TrailingLetter", "12a"},
-                                           RejectedCase{"Decimal", "1.0"}, RejectedCase{"Exponent", "1e3"},
-                                           RejectedCase{"BlankAfterTheSign", "- 5"}, RejectedCase{"PlusAlone", "+"},
-                                           RejectedCase{"MinusAlone", "-"}, RejectedCase{"TwoMinusSigns", "--5"},
-                                           RejectedCase{"AboveTheLargest", "2147483648"},
-                                           RejectedCase{"BelowTheSmallest", "-2147483649"},
-                                           RejectedCase{"FarBeyondTheRange", "99999999999999999999"},
-                                           RejectedCase{"Hexadecimal", "0x10"}),
-                         RowName<RejectedCase>);
+INSTANTIATE_TEST_SUITE_P(ParseWholeNumberText, RejectedText,
+                         ::testing::Values(RejectedCase{"Empty", "", true}, RejectedCase{"Blanks", "  ", true},
+                                           RejectedCase{"Letters", "abc", true},
+                                           RejectedCase{"TrailingLetter", "12a", true},
+                                           RejectedCase{"Decimal", "1.0", true}, RejectedCase{"Exponent", "1e3", true},
+                                           RejectedCase{"BlankAfterTheSign", "- 5", true},
+                                           RejectedCase{"PlusAlone", "+", true}, RejectedCase{"MinusAlone", "-", true},
+                                           RejectedCase{"TwoMinusSigns", "--5", true},
+                                           RejectedCase{"AboveTheLargest", "2147483648", true},
+                                           RejectedCase{"BelowTheSmallest", "-2147483649", true},
+                                           RejectedCase{"FarBeyondTheRange", "99999999999999999999", true},
+                                           RejectedCase{"Hexadecimal", "0x10", true}),
+                         RowName);
 
 TEST(ParseWholeNumberText, ErrorMessageQuotesTheText)
 {
