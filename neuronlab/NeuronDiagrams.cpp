@@ -60,12 +60,8 @@ QSize SingleInputSize() { return {561, 130}; }
 // threshold line, n above the line between the blocks.
 void DrawSingleInput(QPainter& painter)
 {
-    DrawNeuron(painter, {.axis = 51,
-                         .sumLeft = 218,
-                         .transferLeft = 400,
-                         .thresholdStart = 124,
-                         .outputEnd = 527,
-                         .inputs = {{{74, 51}, {218, 51}}}});
+    // Axis at y 51; blocks at x 218 and 400; threshold from y 124; output to x 527; one input.
+    DrawNeuron(painter, {51, 218, 400, 124, 527, {{{74, 51}, {218, 51}}}});
 }
 
 QSize TwoInputSize() { return {565, 244}; }
@@ -76,12 +72,9 @@ QSize TwoInputSize() { return {565, 244}; }
 // of the threshold line, n above the line between the blocks.
 void DrawTwoInput(QPainter& painter)
 {
-    DrawNeuron(painter, {.axis = 110,
-                         .sumLeft = 236,
-                         .transferLeft = 414,
-                         .thresholdStart = 204,
-                         .outputEnd = 560,
-                         .inputs = {{{60, 66}, {204, 66}, {236, 94}}, {{60, 154}, {204, 154}, {236, 126}}}});
+    const QPolygonF upper{{60, 66}, {204, 66}, {236, 94}};
+    const QPolygonF lower{{60, 154}, {204, 154}, {236, 126}};
+    DrawNeuron(painter, {110, 236, 414, 204, 560, {upper, lower}});
 }
 
 }  // namespace neuronlab

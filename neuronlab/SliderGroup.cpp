@@ -9,33 +9,33 @@ void CreateSliderGroup(QWidget* window, const SliderGroup& group)
 {
     // The marks lie under the slider: a mark that its box overlaps stays hidden
     // under an opaque slider.
-    for (const LabelPlace& mark : group.scale) {
+    for (const LabelPlace& mark : group.scale.marks) {
         *mark.label = new tk::Label(window, mark.x, mark.y, mark.text);
-        if (group.scalePixelSize > 0)
-            (*mark.label)->SetPixelFontSize(group.scalePixelSize);
+        if (group.scale.pixelSize > 0)
+            (*mark.label)->SetPixelFontSize(group.scale.pixelSize);
     }
 
-    const QRect& r = group.place;
-    const bool vertical = r.height() > r.width();
-    auto* slider =
-        new tk::TrackBar(window, r.x(), r.y(), r.width(), r.height(), vertical ? Qt::Vertical : Qt::Horizontal);
-    slider->SetRange(group.minimum, group.maximum);
-    slider->SetTicks(group.tickEvery,
-                     vertical ? tk::TrackBar::TickSide::LeftOrTop : tk::TrackBar::TickSide::RightOrBelow);
-    slider->SetThumbLength(group.thumbLength);
-    slider->SetAccessibleName(group.accessibleName);
-    if (group.opaque)
+    const SliderPlace& s = group.slider;
+    const bool vertical = s.place.height() > s.place.width();
+    auto* slider = new tk::TrackBar(window, s.place.x(), s.place.y(), s.place.width(), s.place.height(),
+                                    vertical ? Qt::Vertical : Qt::Horizontal);
+    slider->SetRange(s.minimum, s.maximum);
+    slider->SetTicks(s.tickEvery, vertical ? tk::TrackBar::TickSide::LeftOrTop : tk::TrackBar::TickSide::RightOrBelow);
+    slider->SetThumbLength(s.thumbLength);
+    slider->SetAccessibleName(s.accessibleName);
+    if (s.opaque)
         slider->SetTransparent(false);
-    *group.slider = slider;
+    *s.slider = slider;
 
-    *group.value.label = BoldLabel(window, group.value.x, group.value.y, "0", group.valueColor);
+    const ValuePlace& value = group.value;
+    *value.label = BoldLabel(window, value.x, value.y, "0", value.color);
     if (group.symbol)
         *group.symbol->label = BoldLabel(window, group.symbol->x, group.symbol->y, group.symbol->text);
 }
 
-QString SliderCaption(const tk::TrackBar& slider, SliderScale scale)
+void ShowValue(const tk::TrackBar& slider, tk::Label* value, SliderScale scale)
 {
-    return QString::fromStdString(SliderText(slider.Position(), scale, tk::DecimalSeparator().toLatin1()));
+    value->SetCaption(QString::fromStdString(SliderText(slider.Position(), scale, tk::DecimalSeparator().toLatin1())));
 }
 
 }  // namespace neuronlab

@@ -28,34 +28,58 @@ struct LabelPlace {
     QString text;
 };
 
-// A value label: it reads "0" until the first event.
+// The slider itself: the member that holds it, its place (vertical when taller
+// than wide, with its minimum at the top), its range, the spacing of its ticks
+// (on the left of a vertical slider, below a horizontal one), its thumb length
+// and what a screen reader calls it. An opaque slider covers what lies under it
+// with the window's colour around its groove.
+struct SliderPlace {
+    tk::TrackBar** slider;
+    QRect place;
+    int minimum;
+    int maximum;
+    int tickEvery;
+    int thumbLength;
+    QString accessibleName;
+    bool opaque = false;
+};
+
+// The marks along a slider, in a font of `pixelSize` pixels (0: the window's font).
+struct ScaleMarks {
+    std::vector<LabelPlace> marks;
+    int pixelSize = 0;
+};
+
+// The label that shows a slider's value, "0" until the first event, in `color`
+// (invalid: the window's text colour).
 struct ValuePlace {
     tk::Label** label;
     int x;
     int y;
+    QColor color = {};
 };
 
 struct SliderGroup {
-    tk::TrackBar** slider;
-    QRect place;  // vertical when taller than wide, with its minimum at the top
-    int minimum;
-    int maximum;
-    int tickEvery;  // ticks on the left of a vertical slider, below a horizontal one
-    int thumbLength;
-    std::vector<LabelPlace> scale;
-    int scalePixelSize = 0;  // 0: the window's font
+    SliderPlace slider;
+    ScaleMarks scale;
     ValuePlace value;
-    QColor valueColor = {};  // invalid: the window's text colour
     std::optional<LabelPlace> symbol = {};
-    QString accessibleName = {};  // what a screen reader calls the slider
-    bool opaque = false;          // covers what lies under it (the window's colour around the groove)
 };
 
 // Creates the scale marks, the slider above them, then its value and symbol labels.
 void CreateSliderGroup(QWidget* window, const SliderGroup& group);
 
-// The text a slider handler writes into its value label: the general number text
-// of the slider's value, with the user's decimal separator.
-QString SliderCaption(const tk::TrackBar& slider, SliderScale scale);
+// What every slider handler does: it writes the slider's value, as the general
+// number text with the user's decimal separator, into its value label; then it
+// runs the window's computation, `computation` of `window`.
+void ShowValue(const tk::TrackBar& slider, tk::Label* value, SliderScale scale);
+
+template <class Window>
+void ShowValueThen(const tk::TrackBar& slider, tk::Label* value, SliderScale scale, Window* window,
+                   void (Window::*computation)())
+{
+    ShowValue(slider, value, scale);
+    (window->*computation)();
+}
 
 }  // namespace neuronlab

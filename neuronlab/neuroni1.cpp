@@ -15,6 +15,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+using enum SliderScale;
+
 // The net input of one input reaches 5 * 1 + 5 at most: the curve is sampled
 // from -10 to 10 so that the marker always falls on it.
 constexpr int CurveLimit = 10;
@@ -66,46 +68,24 @@ void TForm1::CreateControls()
     BitBtn1 = new tk::Button(this, 544, 360, 81, 25, "Inchide", tk::Button::Glyph::Ok);
 }
 
-// Input p, weight w and threshold b, each with its scale, value and symbol.
 void TForm1::CreateSliders()
 {
     const SliderGroup groups[] = {
-        {
-            .slider = &TrackBar1,
-            .place = {32, 190, 25, 129},
-            .minimum = 0,
-            .maximum = 50,
-            .tickEvery = 50,
-            .thumbLength = 12,
-            .scale = {{&Label7, 16, 192, "0.0"}, {&Label9, 17, 249, "2.5"}, {&Label8, 16, 304, "5.0"}},
-            .value = {&Label16, 88, 245},
-            .symbol = LabelPlace{&Label20, 64, 245, "p = "},
-            .accessibleName = "Marimea de intrare p",
-        },
-        {
-            .slider = &TrackBar2,
-            .place = {121, 198, 113, 17},
-            .minimum = -10,
-            .maximum = 10,
-            .tickEvery = 5,
-            .thumbLength = 12,
-            .scale = {{&Label10, 126, 218, "-1"}, {&Label11, 174, 218, "0"}, {&Label12, 224, 218, "1"}},
-            .value = {&Label17, 176, 232},
-            .symbol = LabelPlace{&Label21, 152, 232, "w = "},
-            .accessibleName = "Ponderea conexiunii w",
-        },
-        {
-            .slider = &TrackBar3,
-            .place = {230, 332, 121, 17},
-            .minimum = -5,
-            .maximum = 5,
-            .tickEvery = 1,
-            .thumbLength = 12,
-            .scale = {{&Label13, 240, 352, "-5"}, {&Label15, 288, 352, "0"}, {&Label14, 336, 352, "5"}},
-            .value = {&Label18, 320, 304},
-            .symbol = LabelPlace{&Label23, 296, 304, "b = "},
-            .accessibleName = "Pragul b",
-        },
+        // The input p, its scale from top to bottom, its value and symbol.
+        {.slider = {&TrackBar1, {32, 190, 25, 129}, 0, 50, 50, 12, "Marimea de intrare p"},
+         .scale = {{{&Label7, 16, 192, "0.0"}, {&Label9, 17, 249, "2.5"}, {&Label8, 16, 304, "5.0"}}},
+         .value = {&Label16, 88, 245},
+         .symbol = LabelPlace{&Label20, 64, 245, "p = "}},
+        // The weight w, its scale from left to right, its value and symbol.
+        {.slider = {&TrackBar2, {121, 198, 113, 17}, -10, 10, 5, 12, "Ponderea conexiunii w"},
+         .scale = {{{&Label10, 126, 218, "-1"}, {&Label11, 174, 218, "0"}, {&Label12, 224, 218, "1"}}},
+         .value = {&Label17, 176, 232},
+         .symbol = LabelPlace{&Label21, 152, 232, "w = "}},
+        // The threshold b, likewise.
+        {.slider = {&TrackBar3, {230, 332, 121, 17}, -5, 5, 1, 12, "Pragul b"},
+         .scale = {{{&Label13, 240, 352, "-5"}, {&Label15, 288, 352, "0"}, {&Label14, 336, 352, "5"}}},
+         .value = {&Label18, 320, 304},
+         .symbol = LabelPlace{&Label23, 296, 304, "b = "}},
     };
     for (const SliderGroup& group : groups)
         CreateSliderGroup(this, group);
@@ -127,32 +107,21 @@ void TForm1::CreateLabels()
 
 void TForm1::BindHandlers()
 {
+    // The sliders, and the threshold scale's middle mark, whose click recomputes as an input event.
     TrackBar1->OnChange = [this] { TrackBar1Change(); };
     TrackBar2->OnChange = [this] { TrackBar2Change(); };
     TrackBar3->OnChange = [this] { TrackBar3Change(); };
     Label15->OnClick = [this] { TrackBar1Change(); };
+    // The list, the window and its close button.
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
     OnShow = [this] { FormShow(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
-void TForm1::TrackBar1Change()
-{
-    Label16->SetCaption(SliderCaption(*TrackBar1, SliderScale::Tenths));
-    IntrareNeta();
-}
-
-void TForm1::TrackBar2Change()
-{
-    Label17->SetCaption(SliderCaption(*TrackBar2, SliderScale::Tenths));
-    IntrareNeta();
-}
-
-void TForm1::TrackBar3Change()
-{
-    Label18->SetCaption(SliderCaption(*TrackBar3, SliderScale::Units));
-    IntrareNeta();
-}
+// Every slider event computes the neuron anew.
+void TForm1::TrackBar1Change() { ShowValueThen(*TrackBar1, Label16, Tenths, this, &TForm1::IntrareNeta); }
+void TForm1::TrackBar2Change() { ShowValueThen(*TrackBar2, Label17, Tenths, this, &TForm1::IntrareNeta); }
+void TForm1::TrackBar3Change() { ShowValueThen(*TrackBar3, Label18, Units, this, &TForm1::IntrareNeta); }
 
 void TForm1::IntrareNeta()
 {

@@ -15,6 +15,8 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
+using enum SliderScale;
+
 // The net input of two inputs reaches 5 * 1 + 5 * 1 + 5 at most: the curve is
 // sampled from -15 to 15 so that the marker always falls on it.
 constexpr int CurveLimit = 15;
@@ -64,70 +66,34 @@ void TForm2::CreateControls()
     BitBtn1 = new tk::Button(this, 528, 448, 81, 25, "Inchide", tk::Button::Glyph::Ok);
 }
 
-// Inputs p1 and p2, weights w1 and w2, threshold b, each with its scale, value and symbol.
 void TForm2::CreateSliders()
 {
     const SliderGroup groups[] = {
-        {
-            .slider = &TrackBar1,
-            .place = {48, 200, 25, 129},
-            .minimum = 0,
-            .maximum = 50,
-            .tickEvery = 5,
-            .thumbLength = 12,
-            .scale = {{&Label1, 32, 200, "0.0"}, {&Label2, 32, 258, "2.5"}, {&Label3, 32, 314, "5.0"}},
-            .value = {&Label16, 104, 272},
-            .symbol = LabelPlace{&Label20, 72, 272, "p1 = "},
-            .accessibleName = "Marimea de intrare p1",
-        },
-        {
-            .slider = &TrackBar2,
-            .place = {48, 336, 25, 129},
-            .minimum = 0,
-            .maximum = 50,
-            .tickEvery = 5,
-            .thumbLength = 12,
-            .scale = {{&Label6, 32, 336, "0.0"}, {&Label4, 32, 394, "2.5"}, {&Label5, 32, 450, "5.0"}},
-            .value = {&Label17, 104, 384},
-            .symbol = LabelPlace{&Label21, 72, 384, "p2 = "},
-            .accessibleName = "Marimea de intrare p2",
-        },
-        {
-            .slider = &TrackBar3,
-            .place = {128, 216, 105, 17},
-            .minimum = -10,
-            .maximum = 10,
-            .tickEvery = 5,
-            .thumbLength = 12,
-            .scale = {{&Label7, 131, 236, "-1"}, {&Label8, 179, 236, "0"}, {&Label9, 222, 236, "1"}},
-            .value = {&Label18, 208, 264},
-            .symbol = LabelPlace{&Label22, 176, 264, "w1 = "},
-            .accessibleName = "Ponderea conexiunii w1",
-        },
-        {
-            .slider = &TrackBar4,
-            .place = {128, 432, 105, 17},
-            .minimum = -10,
-            .maximum = 10,
-            .tickEvery = 5,
-            .thumbLength = 12,
-            .scale = {{&Label10, 130, 454, "-1"}, {&Label11, 176, 454, "0"}, {&Label12, 222, 454, "1"}},
-            .value = {&Label19, 208, 392},
-            .symbol = LabelPlace{&Label23, 176, 392, "w2 = "},
-            .accessibleName = "Ponderea conexiunii w2",
-        },
-        {
-            .slider = &TrackBar5,
-            .place = {288, 432, 97, 17},
-            .minimum = -5,
-            .maximum = 5,
-            .tickEvery = 2,
-            .thumbLength = 12,
-            .scale = {{&Label13, 292, 454, "-5"}, {&Label15, 333, 454, "0"}, {&Label14, 376, 454, "5"}},
-            .value = {&Label26, 312, 408},
-            .symbol = LabelPlace{&Label27, 288, 408, "b = "},
-            .accessibleName = "Pragul b",
-        },
+        // The input p1, its scale from top to bottom, its value and symbol.
+        {.slider = {&TrackBar1, {48, 200, 25, 129}, 0, 50, 5, 12, "Marimea de intrare p1"},
+         .scale = {{{&Label1, 32, 200, "0.0"}, {&Label2, 32, 258, "2.5"}, {&Label3, 32, 314, "5.0"}}},
+         .value = {&Label16, 104, 272},
+         .symbol = LabelPlace{&Label20, 72, 272, "p1 = "}},
+        // The input p2, likewise.
+        {.slider = {&TrackBar2, {48, 336, 25, 129}, 0, 50, 5, 12, "Marimea de intrare p2"},
+         .scale = {{{&Label6, 32, 336, "0.0"}, {&Label4, 32, 394, "2.5"}, {&Label5, 32, 450, "5.0"}}},
+         .value = {&Label17, 104, 384},
+         .symbol = LabelPlace{&Label21, 72, 384, "p2 = "}},
+        // The weight w1, its scale from left to right, its value and symbol.
+        {.slider = {&TrackBar3, {128, 216, 105, 17}, -10, 10, 5, 12, "Ponderea conexiunii w1"},
+         .scale = {{{&Label7, 131, 236, "-1"}, {&Label8, 179, 236, "0"}, {&Label9, 222, 236, "1"}}},
+         .value = {&Label18, 208, 264},
+         .symbol = LabelPlace{&Label22, 176, 264, "w1 = "}},
+        // The weight w2, likewise.
+        {.slider = {&TrackBar4, {128, 432, 105, 17}, -10, 10, 5, 12, "Ponderea conexiunii w2"},
+         .scale = {{{&Label10, 130, 454, "-1"}, {&Label11, 176, 454, "0"}, {&Label12, 222, 454, "1"}}},
+         .value = {&Label19, 208, 392},
+         .symbol = LabelPlace{&Label23, 176, 392, "w2 = "}},
+        // The threshold b, likewise.
+        {.slider = {&TrackBar5, {288, 432, 97, 17}, -5, 5, 2, 12, "Pragul b"},
+         .scale = {{{&Label13, 292, 454, "-5"}, {&Label15, 333, 454, "0"}, {&Label14, 376, 454, "5"}}},
+         .value = {&Label26, 312, 408},
+         .symbol = LabelPlace{&Label27, 288, 408, "b = "}},
     };
     for (const SliderGroup& group : groups)
         CreateSliderGroup(this, group);
@@ -150,45 +116,24 @@ void TForm2::CreateLabels()
 
 void TForm2::BindHandlers()
 {
+    // The sliders of the inputs, the weights and the threshold.
     TrackBar1->OnChange = [this] { TrackBar1Change(); };
     TrackBar2->OnChange = [this] { TrackBar2Change(); };
     TrackBar3->OnChange = [this] { TrackBar3Change(); };
     TrackBar4->OnChange = [this] { TrackBar4Change(); };
     TrackBar5->OnChange = [this] { TrackBar5Change(); };
+    // The list, the window and its close button.
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
     OnShow = [this] { FormShow(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
-void TForm2::TrackBar1Change()
-{
-    Label16->SetCaption(SliderCaption(*TrackBar1, SliderScale::Tenths));
-    IntrareNeta();
-}
-
-void TForm2::TrackBar2Change()
-{
-    Label17->SetCaption(SliderCaption(*TrackBar2, SliderScale::Tenths));
-    IntrareNeta();
-}
-
-void TForm2::TrackBar3Change()
-{
-    Label18->SetCaption(SliderCaption(*TrackBar3, SliderScale::Tenths));
-    IntrareNeta();
-}
-
-void TForm2::TrackBar4Change()
-{
-    Label19->SetCaption(SliderCaption(*TrackBar4, SliderScale::Tenths));
-    IntrareNeta();
-}
-
-void TForm2::TrackBar5Change()
-{
-    Label26->SetCaption(SliderCaption(*TrackBar5, SliderScale::Units));
-    IntrareNeta();
-}
+// Every slider event computes the one neuron anew.
+void TForm2::TrackBar1Change() { ShowValueThen(*TrackBar1, Label16, Tenths, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar2Change() { ShowValueThen(*TrackBar2, Label17, Tenths, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar3Change() { ShowValueThen(*TrackBar3, Label18, Tenths, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar4Change() { ShowValueThen(*TrackBar4, Label19, Tenths, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar5Change() { ShowValueThen(*TrackBar5, Label26, Units, this, &TForm2::IntrareNeta); }
 
 void TForm2::IntrareNeta()
 {

@@ -15,6 +15,8 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
+using enum SliderScale;
+
 // Transfer charts of the hidden neurons and of the output neuron are sampled at
 // the integers -L .. L, L being the largest net input the sliders allow there.
 constexpr int HiddenLimit = 10;
@@ -27,7 +29,7 @@ const QColor Red(255, 0, 0);
 const QColor Green(0, 128, 0);
 
 // The weight sliders' scale marks are in a smaller font than the window's.
-constexpr int WeightScalePixelSize = 9;
+constexpr int WeightScaleSize = 9;
 
 double LabelValue(const tk::Label* label) { return tk::ParseNumber(label->Caption()); }
 
@@ -133,112 +135,40 @@ void TForm3::CreateControls()
     BitBtn1 = new tk::Button(this, 680, 448, 75, 25, "Inchide", tk::Button::Glyph::Ok);
 }
 
-// The input, the weights and thresholds of the two hidden neurons, then those
-// of the output neuron, each with its scale and value.
 void TForm3::CreateSliders()
 {
     const SliderGroup groups[] = {
-        {
-            .slider = &TrackBar1,
-            .place = {24, 208, 26, 129},
-            .minimum = 0,
-            .maximum = 50,
-            .tickEvery = 5,
-            .thumbLength = 10,
-            .scale = {{&Label3, 16, 208, "0"}, {&Label1, 24, 224, "0"}, {&Label2, 16, 323, "5"}},
-            .value = {&Label22, 54, 267},
-            .valueColor = Teal,
-            .accessibleName = "Marimea de intrare p",
-            .opaque = true,
-        },
-        {
-            .slider = &TrackBar2,
-            .place = {104, 199, 89, 18},
-            .minimum = -10,
-            .maximum = 10,
-            .tickEvery = 2,
-            .thumbLength = 10,
-            .scale = {{&Label4, 107, 218, "-1"}, {&Label6, 146, 218, "0"}, {&Label5, 183, 218, "1"}},
-            .scalePixelSize = WeightScalePixelSize,
-            .value = {&Label23, 160, 256},
-            .valueColor = Black,
-            .accessibleName = "Ponderea spre neuronul ascuns 1",
-        },
-        {
-            .slider = &TrackBar3,
-            .place = {104, 312, 89, 17},
-            .minimum = -10,
-            .maximum = 10,
-            .tickEvery = 2,
-            .thumbLength = 10,
-            .scale = {{&Label7, 107, 330, "-1"}, {&Label8, 145, 330, "0"}, {&Label9, 183, 330, "1"}},
-            .scalePixelSize = WeightScalePixelSize,
-            .value = {&Label24, 160, 280},
-            .valueColor = Black,
-            .accessibleName = "Ponderea spre neuronul ascuns 2",
-        },
-        {
-            .slider = &TrackBar4,
-            .place = {224, 120, 89, 17},
-            .minimum = -5,
-            .maximum = 5,
-            .tickEvery = 2,
-            .thumbLength = 10,
-            .scale = {{&Label16, 229, 143, "-5"}, {&Label17, 304, 143, "5"}},
-            .value = {&Label25, 272, 152},
-            .valueColor = Teal,
-            .accessibleName = "Pragul neuronului ascuns 1",
-        },
-        {
-            .slider = &TrackBar5,
-            .place = {224, 408, 89, 17},
-            .minimum = -5,
-            .maximum = 5,
-            .tickEvery = 2,
-            .thumbLength = 10,
-            .scale = {{&Label18, 229, 431, "-5"}, {&Label19, 304, 431, "5"}},
-            .value = {&Label26, 272, 384},
-            .valueColor = Teal,
-            .accessibleName = "Pragul neuronului ascuns 2",
-        },
-        {
-            .slider = &TrackBar6,
-            .place = {424, 200, 89, 17},
-            .minimum = -10,
-            .maximum = 10,
-            .tickEvery = 2,
-            .thumbLength = 10,
-            .scale = {{&Label10, 427, 218, "-1"}, {&Label11, 465, 218, "0"}, {&Label12, 503, 218, "1"}},
-            .scalePixelSize = WeightScalePixelSize,
-            .value = {&Label27, 432, 248},
-            .valueColor = Black,
-            .accessibleName = "Ponderea de la neuronul ascuns 1",
-        },
-        {
-            .slider = &TrackBar7,
-            .place = {424, 312, 89, 17},
-            .minimum = -10,
-            .maximum = 10,
-            .tickEvery = 2,
-            .thumbLength = 10,
-            .scale = {{&Label13, 427, 330, "-1"}, {&Label14, 465, 330, "0"}, {&Label15, 503, 330, "1"}},
-            .scalePixelSize = WeightScalePixelSize,
-            .value = {&Label28, 432, 288},
-            .valueColor = Black,
-            .accessibleName = "Ponderea de la neuronul ascuns 2",
-        },
-        {
-            .slider = &TrackBar8,
-            .place = {520, 344, 89, 17},
-            .minimum = -5,
-            .maximum = 5,
-            .tickEvery = 2,
-            .thumbLength = 10,
-            .scale = {{&Label20, 525, 367, "-5"}, {&Label21, 600, 367, "5"}},
-            .value = {&Label29, 568, 328},
-            .valueColor = Teal,
-            .accessibleName = "Pragul neuronului de iesire",
-        },
+        // The input p, opaque over the middle mark of its scale, and its value.
+        {.slider = {&TrackBar1, {24, 208, 26, 129}, 0, 50, 5, 10, "Marimea de intrare p", true},
+         .scale = {{{&Label3, 16, 208, "0"}, {&Label1, 24, 224, "0"}, {&Label2, 16, 323, "5"}}},
+         .value = {&Label22, 54, 267, Teal}},
+        // The weight to hidden neuron 1, its scale in small print, its value.
+        {.slider = {&TrackBar2, {104, 199, 89, 18}, -10, 10, 2, 10, "Ponderea spre neuronul ascuns 1"},
+         .scale = {{{&Label4, 107, 218, "-1"}, {&Label6, 146, 218, "0"}, {&Label5, 183, 218, "1"}}, WeightScaleSize},
+         .value = {&Label23, 160, 256, Black}},
+        // The weight to hidden neuron 2, likewise.
+        {.slider = {&TrackBar3, {104, 312, 89, 17}, -10, 10, 2, 10, "Ponderea spre neuronul ascuns 2"},
+         .scale = {{{&Label7, 107, 330, "-1"}, {&Label8, 145, 330, "0"}, {&Label9, 183, 330, "1"}}, WeightScaleSize},
+         .value = {&Label24, 160, 280, Black}},
+        // The threshold of hidden neuron 1, its scale's ends, its value.
+        {.slider = {&TrackBar4, {224, 120, 89, 17}, -5, 5, 2, 10, "Pragul neuronului ascuns 1"},
+         .scale = {{{&Label16, 229, 143, "-5"}, {&Label17, 304, 143, "5"}}},
+         .value = {&Label25, 272, 152, Teal}},
+        // The threshold of hidden neuron 2, likewise.
+        {.slider = {&TrackBar5, {224, 408, 89, 17}, -5, 5, 2, 10, "Pragul neuronului ascuns 2"},
+         .scale = {{{&Label18, 229, 431, "-5"}, {&Label19, 304, 431, "5"}}},
+         .value = {&Label26, 272, 384, Teal}},
+        // The weights from the hidden neurons to the output neuron.
+        {.slider = {&TrackBar6, {424, 200, 89, 17}, -10, 10, 2, 10, "Ponderea de la neuronul ascuns 1"},
+         .scale = {{{&Label10, 427, 218, "-1"}, {&Label11, 465, 218, "0"}, {&Label12, 503, 218, "1"}}, WeightScaleSize},
+         .value = {&Label27, 432, 248, Black}},
+        {.slider = {&TrackBar7, {424, 312, 89, 17}, -10, 10, 2, 10, "Ponderea de la neuronul ascuns 2"},
+         .scale = {{{&Label13, 427, 330, "-1"}, {&Label14, 465, 330, "0"}, {&Label15, 503, 330, "1"}}, WeightScaleSize},
+         .value = {&Label28, 432, 288, Black}},
+        // The threshold of the output neuron.
+        {.slider = {&TrackBar8, {520, 344, 89, 17}, -5, 5, 2, 10, "Pragul neuronului de iesire"},
+         .scale = {{{&Label20, 525, 367, "-5"}, {&Label21, 600, 367, "5"}}},
+         .value = {&Label29, 568, 328, Teal}},
     };
     for (const SliderGroup& group : groups)
         CreateSliderGroup(this, group);
@@ -253,6 +183,7 @@ void TForm3::CreateLabels()
 
 void TForm3::BindHandlers()
 {
+    // The input, the hidden neurons' weights and thresholds, the output neuron's.
     TrackBar1->OnChange = [this] { TrackBar1Change(); };
     TrackBar2->OnChange = [this] { TrackBar2Change(); };
     TrackBar3->OnChange = [this] { TrackBar3Change(); };
@@ -261,6 +192,7 @@ void TForm3::BindHandlers()
     TrackBar6->OnChange = [this] { TrackBar6Change(); };
     TrackBar7->OnChange = [this] { TrackBar7Change(); };
     TrackBar8->OnChange = [this] { TrackBar8Change(); };
+    // The three lists, the window, the hidden outputs' fields and the close button.
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
     ComboBox2->OnChange = [this] { ComboBox2Change(); };
     ComboBox3->OnChange = [this] { ComboBox3Change(); };
@@ -270,71 +202,44 @@ void TForm3::BindHandlers()
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
+// The input feeds both hidden neurons; every other slider, the neuron it belongs to.
 void TForm3::TrackBar1Change()
 {
-    Label22->SetCaption(SliderCaption(*TrackBar1, SliderScale::Tenths));
+    ShowValue(*TrackBar1, Label22, Tenths);
     IntrareNeta1();
     IntrareNeta2();
 }
 
-void TForm3::TrackBar2Change()
-{
-    Label23->SetCaption(SliderCaption(*TrackBar2, SliderScale::Tenths));
-    IntrareNeta1();
-}
+void TForm3::TrackBar2Change() { ShowValueThen(*TrackBar2, Label23, Tenths, this, &TForm3::IntrareNeta1); }
+void TForm3::TrackBar3Change() { ShowValueThen(*TrackBar3, Label24, Tenths, this, &TForm3::IntrareNeta2); }
+void TForm3::TrackBar4Change() { ShowValueThen(*TrackBar4, Label25, Units, this, &TForm3::IntrareNeta1); }
+void TForm3::TrackBar5Change() { ShowValueThen(*TrackBar5, Label26, Units, this, &TForm3::IntrareNeta2); }
+// The output neuron's weights and threshold.
+void TForm3::TrackBar6Change() { ShowValueThen(*TrackBar6, Label27, Tenths, this, &TForm3::IntrareNeta3); }
+void TForm3::TrackBar7Change() { ShowValueThen(*TrackBar7, Label28, Tenths, this, &TForm3::IntrareNeta3); }
+void TForm3::TrackBar8Change() { ShowValueThen(*TrackBar8, Label29, Units, this, &TForm3::IntrareNeta3); }
 
-void TForm3::TrackBar3Change()
-{
-    Label24->SetCaption(SliderCaption(*TrackBar3, SliderScale::Tenths));
-    IntrareNeta2();
-}
-
-void TForm3::TrackBar4Change()
-{
-    Label25->SetCaption(SliderCaption(*TrackBar4, SliderScale::Units));
-    IntrareNeta1();
-}
-
-void TForm3::TrackBar5Change()
-{
-    Label26->SetCaption(SliderCaption(*TrackBar5, SliderScale::Units));
-    IntrareNeta2();
-}
-
-void TForm3::TrackBar6Change()
-{
-    Label27->SetCaption(SliderCaption(*TrackBar6, SliderScale::Tenths));
-    IntrareNeta3();
-}
-
-void TForm3::TrackBar7Change()
-{
-    Label28->SetCaption(SliderCaption(*TrackBar7, SliderScale::Tenths));
-    IntrareNeta3();
-}
-
-void TForm3::TrackBar8Change()
-{
-    Label29->SetCaption(SliderCaption(*TrackBar8, SliderScale::Units));
-    IntrareNeta3();
-}
-
+// A hidden neuron's net input from the input and its weight and threshold, all
+// parsed back from their labels.
 void TForm3::IntrareNeta1()
 {
-    InputP = LabelValue(Label22);
-    HiddenWeight1 = LabelValue(Label23);
-    HiddenThreshold1 = LabelValue(Label25);
-    HiddenNet1 = NetInput(InputP, HiddenWeight1, HiddenThreshold1);
+    HiddenNet1 = HiddenNetInput(Label23, Label25, HiddenWeight1, HiddenThreshold1);
     ComboBox1Change();
 }
 
 void TForm3::IntrareNeta2()
 {
-    InputP = LabelValue(Label22);
-    HiddenWeight2 = LabelValue(Label24);
-    HiddenThreshold2 = LabelValue(Label26);
-    HiddenNet2 = NetInput(InputP, HiddenWeight2, HiddenThreshold2);
+    HiddenNet2 = HiddenNetInput(Label24, Label26, HiddenWeight2, HiddenThreshold2);
     ComboBox2Change();
+}
+
+double TForm3::HiddenNetInput(const tk::Label* weightLabel, const tk::Label* thresholdLabel, double& weight,
+                              double& threshold)
+{
+    InputP = LabelValue(Label22);
+    weight = LabelValue(weightLabel);
+    threshold = LabelValue(thresholdLabel);
+    return NetInput(InputP, weight, threshold);
 }
 
 // The output neuron works from the stored hidden outputs, never from the texts

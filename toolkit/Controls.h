@@ -42,8 +42,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool autoSize_ = true;  // sized to its text
     void FitToText();
-    bool autoSize_ = true;
 };
 
 // A slider. OnChange fires on every scroll action of the user (arrow keys by 1,

@@ -320,11 +320,20 @@ private:
         return p;
     }
 
-    void CheckInitialisation()
+    // The prediction made when the button went down, which its click consumes.
+    std::optional<Press> TakePress(const char* button)
     {
         if (!press_)
-            return Problem("Button1 clicked without being pressed");
-        const Press p = *std::exchange(press_, std::nullopt);
+            Problem(QString("%1 clicked without being pressed").arg(button));
+        return std::exchange(press_, std::nullopt);
+    }
+
+    void CheckInitialisation()
+    {
+        const auto pressed = TakePress("Button1");
+        if (!pressed)
+            return;
+        const Press& p = *pressed;
         const TForm1& f = *form_;
         if (p.refused) {
             Count("initialisations refused");
@@ -383,9 +392,10 @@ private:
 
     void CheckRun()
     {
-        if (!press_)
-            return Problem("Button2 clicked without being pressed");
-        const Press p = *std::exchange(press_, std::nullopt);
+        const auto pressed = TakePress("Button2");
+        if (!pressed)
+            return;
+        const Press& p = *pressed;
         const TForm1& f = *form_;
         const int base = p.clearsChart ? 0 : p.pointsBefore;
         const QStringList errors = Dialogs().errors.mid(p.errors);
@@ -735,14 +745,12 @@ private:
     QStringList problems_;
 };
 
-void RunSession(const QLocale& locale, std::uint64_t salt)
-{
-    tk::testing::RunRandomSession("bptrainer", locale, salt,
-                                  [](std::uint64_t seed) { return std::make_unique<BptrainerSession>(seed); });
-}
+using tk::testing::Separator;
 
-TEST(BptrainerRandomSession, PointSeparator) { RunSession(QLocale(QLocale::English, QLocale::UnitedStates), 0); }
+const tk::testing::SessionStart Start = [](std::uint64_t seed) { return std::make_unique<BptrainerSession>(seed); };
 
-TEST(BptrainerRandomSession, CommaSeparator) { RunSession(QLocale(QLocale::Romanian, QLocale::Romania), 1); }
+TEST(BptrainerRandomSession, PointSeparator) { tk::testing::RunRandomSession("bptrainer", Separator::Point, Start); }
+
+TEST(BptrainerRandomSession, CommaSeparator) { tk::testing::RunRandomSession("bptrainer", Separator::Comma, Start); }
 
 }  // namespace

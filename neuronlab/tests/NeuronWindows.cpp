@@ -15,14 +15,19 @@ namespace {
 using S = SliderScale;
 
 // The explanation of the two windows that show one neuron.
-const QStringList OneNeuronLines = {
-    "Modificati marimea de intrare, ",  "valorile ponderilor si pragului. ",
-    "Alegeti functia de activare a ",   "neuronului. Veti observa, ",
-    "numeric si grafic, modificarea ",  "marimii nete de intrare in neuron ",
-    "(linia verde si valoarea n). ",    "",
-    "In functie de marimea neta si ",   "functia de activare folosite, ",
-    "marimea de iesire din neuron va ", "avea diferite valori. ",
-};
+const QStringList OneNeuronLines = QString("Modificati marimea de intrare, \n"
+                                           "valorile ponderilor si pragului. \n"
+                                           "Alegeti functia de activare a \n"
+                                           "neuronului. Veti observa, \n"
+                                           "numeric si grafic, modificarea \n"
+                                           "marimii nete de intrare in neuron \n"
+                                           "(linia verde si valoarea n). \n"
+                                           "\n"
+                                           "In functie de marimea neta si \n"
+                                           "functia de activare folosite, \n"
+                                           "marimea de iesire din neuron va \n"
+                                           "avea diferite valori. ")
+                                       .split('\n');
 
 // The sliders TrackBar1, TrackBar2, ... of a window, in this order.
 std::vector<SliderView> Sliders(std::vector<SliderView> sliders)

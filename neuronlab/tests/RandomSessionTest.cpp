@@ -549,15 +549,13 @@ private:
 
 // ---- The tests -----------------------------------------------------------------
 
-void RunSession(const QLocale& locale, std::uint64_t salt)
-{
-    tk::testing::RunRandomSession("neuronlab", locale, salt,
-                                  [](std::uint64_t seed) { return std::make_unique<NeuronlabSession>(seed); });
-}
+using tk::testing::Separator;
 
-TEST(NeuronlabRandomSession, PointSeparator) { RunSession(QLocale(QLocale::English, QLocale::UnitedStates), 0); }
+const tk::testing::SessionStart Start = [](std::uint64_t seed) { return std::make_unique<NeuronlabSession>(seed); };
 
-TEST(NeuronlabRandomSession, CommaSeparator) { RunSession(QLocale(QLocale::Romanian, QLocale::Romania), 1); }
+TEST(NeuronlabRandomSession, PointSeparator) { tk::testing::RunRandomSession("neuronlab", Separator::Point, Start); }
+
+TEST(NeuronlabRandomSession, CommaSeparator) { tk::testing::RunRandomSession("neuronlab", Separator::Comma, Start); }
 
 // The session's drags must move sliders, or its drag actions would test nothing.
 TEST(NeuronlabRandomSession, DraggingAHandleMovesTheSliderAndFiresItsEvent)

@@ -346,19 +346,19 @@ void CollectWarning(QtMsgType type, const QMessageLogContext& context, const QSt
 
 }  // namespace
 
-QtWarningWatch::QtWarningWatch()
+QtWarningWatch::QtWarningWatch() : warnings_(std::make_unique<QStringList>())
 {
-    watchedWarnings = new QStringList;
+    watchedWarnings = warnings_.get();
     previousMessageHandler = qInstallMessageHandler(CollectWarning);
 }
 
 QtWarningWatch::~QtWarningWatch()
 {
     qInstallMessageHandler(previousMessageHandler);
-    delete std::exchange(watchedWarnings, nullptr);
+    watchedWarnings = nullptr;
 }
 
-QStringList QtWarningWatch::Take() { return std::exchange(*watchedWarnings, {}); }
+QStringList QtWarningWatch::Take() { return std::exchange(*warnings_, {}); }
 
 bool ParsesAsNumber(const QString& text)
 {
@@ -419,8 +419,11 @@ Action RandomSession::EditingKey(const QString& kind, const QString& name, QLine
             }};
 }
 
-void RunRandomSession(const std::string& program, const QLocale& locale, std::uint64_t salt, const SessionStart& start)
+void RunRandomSession(const std::string& program, Separator separator, const SessionStart& start)
 {
+    const QLocale locale = separator == Separator::Comma ? QLocale(QLocale::Romanian, QLocale::Romania)
+                                                         : QLocale(QLocale::English, QLocale::UnitedStates);
+    const std::uint64_t salt = separator == Separator::Comma ? 1 : 0;
     QLocale::setDefault(locale);
     const auto settings = SessionSettingsFromEnvironment(1, 2000);
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -136,9 +136,10 @@ class QtWarningWatch {
 public:
     QtWarningWatch();
     ~QtWarningWatch();
-    QtWarningWatch(const QtWarningWatch&) = delete;
-    QtWarningWatch& operator=(const QtWarningWatch&) = delete;
     QStringList Take();  // the warnings since the last call
+
+private:
+    std::unique_ptr<QStringList> warnings_;  // where Qt's message handler puts them
 };
 
 // Parsing checks for the invariants: the text parses back as a number text of
@@ -192,10 +193,11 @@ private:
 
 // Runs a test's random session: the session `start` makes from a seed, for as
 // many actions as SessionSettingsFromEnvironment gives (seed 1, 2000 actions by
-// default), under `locale`; after every action the session's problems and Qt's
-// warnings fail the test with the seed, the action and the replay command.
-// `salt` gives each session of a test program its own seed.
+// default), under an English locale (point separator) or a Romanian one (comma),
+// each with a seed of its own; after every action the session's problems and
+// Qt's warnings fail the test with the seed, the action and the replay command.
 using SessionStart = std::function<std::unique_ptr<RandomSession>(std::uint64_t seed)>;
-void RunRandomSession(const std::string& program, const QLocale& locale, std::uint64_t salt, const SessionStart& start);
+enum class Separator { Point, Comma };
+void RunRandomSession(const std::string& program, Separator separator, const SessionStart& start);
 
 }  // namespace tk::testing
