@@ -160,7 +160,7 @@ void ChartAxis::SetMinorTicksVisible(bool visible) { QtAxis()->setMinorTickCount
 
 // ---- Chart ----
 
-Chart::Chart(QWidget* parent, int x, int y, int width, int height) : QWidget(parent), impl_(std::make_unique<Impl>())
+Chart::Chart(QWidget* parent, int x, int y, int width, int height) : Control(parent), impl_(std::make_unique<Impl>())
 {
     Impl& d = *impl_;
     d.chart = new QChart;

@@ -6,7 +6,7 @@
 
 namespace tk {
 
-ComboBox::ComboBox(QWidget* parent, int x, int y, int width, const QStringList& items) : QComboBox(parent)
+ComboBox::ComboBox(QWidget* parent, int x, int y, int width, const QStringList& items) : Control(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -43,6 +43,12 @@ void ComboBox::SetItemIndex(int index)
 }
 
 QString ComboBox::Text() const { return currentText(); }
+
+void ComboBox::ShowChosenItemFromItsStart()
+{
+    // The field otherwise scrolls to the cursor, which a choice leaves at the end.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->setCursorPosition(0); });
+}
 
 void ComboBox::keyPressEvent(QKeyEvent* event)
 {

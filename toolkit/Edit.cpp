@@ -2,7 +2,7 @@
 
 namespace tk {
 
-Edit::Edit(QWidget* parent, int x, int y, int width, int height) : QLineEdit(parent)
+Edit::Edit(QWidget* parent, int x, int y, int width, int height) : Control(parent)
 {
     setGeometry(x, y, width, height);
     // Typing, pasting, undo: every change not made by SetText.

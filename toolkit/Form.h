@@ -25,6 +25,7 @@ public:
         bool help = false;
     };
 
+    // A form starts hidden, in the form font and the button-face colour.
     Form();
     ~Form() override;
 

@@ -4,13 +4,16 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace tk {
 
 RadioGroup::RadioGroup(QWidget* parent, int x, int y, int width, int height, const QString& caption,
                        const QStringList& items, int columns)
-    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(std::max(columns, 1))
+    : Control(caption, parent), group_(new QButtonGroup(this)), columns_(std::max(columns, 1))
 {
     setGeometry(x, y, width, height);
     for (int i = 0; i < items.size(); ++i) {
@@ -50,11 +53,17 @@ void RadioGroup::SetItemIndex(int index)
 
 QRadioButton* RadioGroup::Item(int index) const { return items_.at(index); }
 
-void RadioGroup::SetPixelFontSize(int pixels)
+void RadioGroup::FitItemText(int index)
 {
-    QFont f = font();
-    f.setPixelSize(pixels);
-    setFont(f);
+    QRadioButton* item = Item(index);
+    QStyleOptionButton option;
+    option.initFrom(item);
+    option.text = item->text();
+    const int room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item).width();
+    QFont font = item->font();
+    for (int step = 1; step <= 10 && QFontMetrics(font).horizontalAdvance(item->text()) > room; ++step)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.05 * step);
+    item->setFont(font);
 }
 
 void RadioGroup::changeEvent(QEvent* event)

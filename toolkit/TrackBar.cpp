@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProxyStyle>
@@ -43,7 +44,7 @@ QStyle* SharedThumbLengthStyle()
 }  // namespace
 
 TrackBar::TrackBar(QWidget* parent, int x, int y, int width, int height, Qt::Orientation orientation)
-    : QSlider(orientation, parent)
+    : Control(orientation, parent)
 {
     setGeometry(x, y, width, height);
     setSingleStep(1);
@@ -100,33 +101,17 @@ void TrackBar::keyPressEvent(QKeyEvent* event)
 {
     // The keys of a track bar: left/up and page up step down, right/down and
     // page down step up, whatever the orientation.
-    SliderAction action = SliderNoAction;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        action = SliderSingleStepSub;
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        action = SliderSingleStepAdd;
-        break;
-    case Qt::Key_PageUp:
-        action = SliderPageStepSub;
-        break;
-    case Qt::Key_PageDown:
-        action = SliderPageStepAdd;
-        break;
-    case Qt::Key_Home:
-        action = SliderToMinimum;
-        break;
-    case Qt::Key_End:
-        action = SliderToMaximum;
-        break;
-    default:
+    static const QHash<int, SliderAction> actions = {
+        {Qt::Key_Left, SliderSingleStepSub}, {Qt::Key_Up, SliderSingleStepSub},   {Qt::Key_Right, SliderSingleStepAdd},
+        {Qt::Key_Down, SliderSingleStepAdd}, {Qt::Key_PageUp, SliderPageStepSub}, {Qt::Key_PageDown, SliderPageStepAdd},
+        {Qt::Key_Home, SliderToMinimum},     {Qt::Key_End, SliderToMaximum},
+    };
+    const auto action = actions.constFind(event->key());
+    if (action == actions.constEnd()) {
         QSlider::keyPressEvent(event);
         return;
     }
-    triggerAction(action);
+    triggerAction(*action);
     event->accept();
 }
 
