@@ -36,6 +36,8 @@ public:
     // A fixed box of width x height instead of the size of the text (not wrapped).
     void SetBox(int width, int height);
     void SetTransparent(bool transparent);
+    // Whether the label takes the size of its text (neither wrapped nor boxed).
+    bool AutoSize() const;
 
     Handler OnClick;
 

@@ -61,6 +61,8 @@ void Label::SetBox(int width, int height)
 
 void Label::SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
 
+bool Label::AutoSize() const { return autoSize_; }
+
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
