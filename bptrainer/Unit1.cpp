@@ -7,10 +7,6 @@
 #include "Training.h"
 #include "WaitCursor.h"
 
-#include <QFontMetrics>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -53,21 +49,6 @@ void Refuse(const QString& text)
 QString TargetText(double value) { return tk::FixedText(value, 3, 1); }
 QString OutputText(double value) { return tk::FixedText(value, 5, 4); }
 QString ParameterText(double value) { return tk::FixedText(value, 6, 4); }
-
-// The form font's substitute is wider than the font the layout was made for, and
-// the random option's text (its ten blanks included) would overrun its group.
-// Its letters are drawn a little closer, just enough for the text to fit.
-void FitItemText(QRadioButton* item)
-{
-    QStyleOptionButton option;
-    option.initFrom(item);
-    option.text = item->text();
-    const int room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item).width();
-    QFont font = item->font();
-    for (int step = 1; step <= 10 && QFontMetrics(font).horizontalAdvance(item->text()) > room; ++step)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.05 * step);
-    item->setFont(font);
-}
 
 tk::Label* ValueLabel(QWidget* parent, int x, int y)
 {
@@ -159,8 +140,8 @@ void TForm1::CreateLeftColumn()
                            {"Doi neuroni, ponderi initiale fixate", "          neuroni, ponderi initiale aleatoare"});
     // The count field covers the blanks that open the second item, so the item
     // reads as "<count> neuroni, ...": it must lie above the option group.
-    FitItemText(RadioGrupNeuroni->Item(1));
     Edit6 = new tk::Edit(this, 38, 42, 19, 21);
+    Edit6->SetWidestText(QString::number(MaxHiddenCount));
     Edit6->raise();
 
     RadioGroupInvatare =

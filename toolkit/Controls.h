@@ -103,6 +103,9 @@ public:
     void SetText(const QString& text);
     void SetBorderless(bool borderless);
     void SetColors(const QColor& text, const QColor& background);
+    // Keeps `widest`, the widest text the field shows, whole in a field too narrow
+    // for it: the text runs up to the frame and its letters are drawn narrower.
+    void SetWidestText(const QString& widest);
 
     Handler OnChange;
 
