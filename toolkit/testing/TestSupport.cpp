@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
 #include <QWidget>
 
 namespace tk::testing {
@@ -21,6 +23,16 @@ bool SaveWidgetPng(QWidget* widget, const QString& path)
 {
     ProcessEvents();  // pending chart redraws first
     return widget != nullptr && widget->grab().save(path, "PNG");
+}
+
+bool IconIsDrawn(const QIcon& icon, int size)
+{
+    const QImage image = icon.pixmap(size, size).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+    return false;
 }
 
 }  // namespace tk::testing

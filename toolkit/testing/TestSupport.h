@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QIcon;
 class QWidget;
 
 namespace tk::testing {
@@ -35,5 +36,8 @@ void ProcessEvents();
 
 // Renders a widget (a whole form, say) into a PNG file; returns false on failure.
 bool SaveWidgetPng(QWidget* widget, const QString& path);
+
+// Whether the icon draws something (not only transparent pixels) at size x size.
+bool IconIsDrawn(const QIcon& icon, int size);
 
 }  // namespace tk::testing
