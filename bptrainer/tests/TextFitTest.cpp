@@ -4,7 +4,7 @@
 // integer, outputs and targets, weights with two integer digits on the diagram);
 // under the C and the Romanian locale (CTest runs it at scale factor 2 as well).
 
-#include "TextFit.h"
+#include "testing/TextFit.h"
 #include "LocaleNumbers.h"
 #include "TrainingSet.h"
 #include "Unit1.h"

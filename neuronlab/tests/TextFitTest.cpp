@@ -6,15 +6,15 @@
 //
 // Every slider draws its thumb whole at both ends of its range.
 
-#include "TextFit.h"
+#include "testing/TextFit.h"
 #include "LocaleNumbers.h"
 #include "NeuronMath.h"
 #include "ProgramWindows.h"
-#include "SliderThumb.h"
 #include "Unit1.h"
 #include "neuroni1.h"
 #include "neuroni2.h"
 #include "neuroni3.h"
+#include "testing/SliderThumb.h"
 #include "testing/TestSupport.h"
 
 #include <QLocale>
