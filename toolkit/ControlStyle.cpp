@@ -28,7 +28,9 @@ public:
             case PM_SliderControlThickness:
                 return length;
             case PM_SliderLength:
-                return std::max(6, length / 2 + 1);
+                // Nearly square: a knob that is easy to see and to grab, and a travel
+                // that puts the ticks under the scale marks the layouts place.
+                return std::max(6, length - 1);
             case PM_SliderTickmarkOffset:
                 return TickRoom;
             default:

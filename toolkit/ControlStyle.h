@@ -12,7 +12,7 @@ namespace tk::detail {
 // Shared by every slider and list that uses it; owned by the application.
 QStyle* ControlStyle();
 
-// A slider's thumb: `pixels` across the groove (and half as much along it).
+// A slider's thumb: `pixels` across the groove (and a pixel less along it).
 void SetThumbLength(QWidget* slider, int pixels);
 
 }  // namespace tk::detail
