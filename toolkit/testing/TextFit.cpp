@@ -1,7 +1,6 @@
 #include "TextFit.h"
 
 #include "CaptionedFrame.h"
-#include "Chart.h"
 #include "Controls.h"
 #include "Picture.h"
 
