@@ -128,12 +128,11 @@ void TForm1::CreateLeftColumn()
     RadioGrupNeuroni =
         new tk::RadioGroup(this, 8, 0, 217, 73, " Neuroni ascunsi / ponderi initiale ",
                            {"Doi neuroni, ponderi initiale fixate", "          neuroni, ponderi initiale aleatoare"});
-    // The form font's substitute is wider than the font the layout was made for,
-    // and the random option's text (its ten blanks included) would overrun its group.
-    RadioGrupNeuroni->FitItemText(1);
     // The count field covers the blanks that open the second item, so the item
-    // reads as "<count> neuroni, ...": created after the group, it lies above it.
+    // reads as "<count> neuroni, ...": it must lie above the option group.
     Edit6 = new tk::Edit(this, 38, 42, 19, 21);
+    Edit6->SetWidestText(QString::number(MaxHiddenCount));
+    Edit6->raise();
 
     RadioGroupInvatare =
         new tk::RadioGroup(this, 8, 80, 217, 65, "Tipul de invatare", {"Adaptare model cu model", "Adaptare in bloc"});

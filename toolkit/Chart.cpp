@@ -205,6 +205,10 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height) : Control(par
     });
 
     setGeometry(x, y, width, height);
+    // A hidden widget learns its size only when shown: the plot is laid out at the
+    // chart's size from the start, so that what is drawn before fits the real plot.
+    d.view->setGeometry(rect());
+    d.chart->resize(size());
     ApplyFonts();
     ApplyMargins();
     Redraw();

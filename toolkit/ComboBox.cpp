@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "ControlStyle.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,6 +10,7 @@ namespace tk {
 
 ComboBox::ComboBox(QWidget* parent, int x, int y, int width, const QStringList& items) : Control(parent)
 {
+    setStyle(detail::ControlStyle());  // a narrow arrow button, a wide text field
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);

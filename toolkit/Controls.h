@@ -34,6 +34,8 @@ public:
     void SetCentred(bool centred);
     // A fixed box of width x height instead of the size of the text (not wrapped).
     void SetBox(int width, int height);
+    // Whether the label takes the size of its text (neither wrapped nor boxed).
+    bool AutoSize() const;
 
     Handler OnClick;
 
@@ -101,6 +103,9 @@ public:
     void SetText(const QString& text);
     void SetBorderless(bool borderless);
     void SetColors(const QColor& text, const QColor& background);
+    // Keeps `widest`, the widest text the field shows, whole in a field too narrow
+    // for it: the text runs up to the frame and its letters are drawn narrower.
+    void SetWidestText(const QString& widest);
 
     Handler OnChange;
 
@@ -128,9 +133,6 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     QRadioButton* Item(int index) const;
-    // Draws the item's letters a little closer where its text would not fit
-    // beside its indicator in the window's font.
-    void FitItemText(int index);
 
     Handler OnClick;
 

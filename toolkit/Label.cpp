@@ -45,6 +45,8 @@ void Label::SetBox(int width, int height)
     resize(width, height);
 }
 
+bool Label::AutoSize() const { return autoSize_; }
+
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

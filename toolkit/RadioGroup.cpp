@@ -53,19 +53,6 @@ void RadioGroup::SetItemIndex(int index)
 
 QRadioButton* RadioGroup::Item(int index) const { return items_.at(index); }
 
-void RadioGroup::FitItemText(int index)
-{
-    QRadioButton* item = Item(index);
-    QStyleOptionButton option;
-    option.initFrom(item);
-    option.text = item->text();
-    const int room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item).width();
-    QFont font = item->font();
-    for (int step = 1; step <= 10 && QFontMetrics(font).horizontalAdvance(item->text()) > room; ++step)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.05 * step);
-    item->setFont(font);
-}
-
 void RadioGroup::changeEvent(QEvent* event)
 {
     QGroupBox::changeEvent(event);

@@ -1,48 +1,11 @@
 #include "Controls.h"
 
-#include <QApplication>
+#include "ControlStyle.h"
+
 #include <QHash>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QProxyStyle>
-#include <QStyleOption>
 
 namespace tk {
-namespace {
-
-const char* const ThumbLengthProperty = "tkThumbLength";
-
-// Gives each slider the thumb size it asks for: its length across the groove.
-class ThumbLengthStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (widget != nullptr && (metric == PM_SliderControlThickness || metric == PM_SliderThickness)) {
-            const QVariant length = widget->property(ThumbLengthProperty);
-            if (length.isValid())
-                return length.toInt();
-        }
-        if (widget != nullptr && metric == PM_SliderLength) {
-            const QVariant length = widget->property(ThumbLengthProperty);
-            if (length.isValid())
-                return std::max(6, length.toInt() / 2 + 1);
-        }
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-QStyle* SharedThumbLengthStyle()
-{
-    static QPointer<QStyle> style;
-    if (style.isNull()) {
-        style = new ThumbLengthStyle;
-        style->setParent(qApp);
-    }
-    return style;
-}
-
-}  // namespace
-
 TrackBar::TrackBar(QWidget* parent, int x, int y, int width, int height, Qt::Orientation orientation)
     : Control(orientation, parent)
 {
@@ -80,11 +43,7 @@ void TrackBar::SetTicks(int every, TickSide side)
     }
 }
 
-void TrackBar::SetThumbLength(int pixels)
-{
-    setProperty(ThumbLengthProperty, pixels);
-    setStyle(SharedThumbLengthStyle());
-}
+void TrackBar::SetThumbLength(int pixels) { detail::SetThumbLength(this, pixels); }
 
 int TrackBar::Position() const { return value(); }
 

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,6 +35,16 @@ int TestApplication::Run(const std::function<void()>& actions)
     failSafe.callOnTimeout([] { QCoreApplication::exit(99); });
     failSafe.start(5000);
     return application_.Run();
+}
+
+bool IconIsDrawn(const QIcon& icon, int size)
+{
+    const QImage image = icon.pixmap(size, size).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return true;
+    return false;
 }
 
 }  // namespace tk::testing

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 
+class QIcon;
 class QWidget;
 
 namespace tk::testing {
@@ -53,5 +54,8 @@ private:
     char* argv_[2] = {name_, nullptr};
     tk::Application application_;
 };
+
+// Whether the icon draws something (not only transparent pixels) at size x size.
+bool IconIsDrawn(const QIcon& icon, int size);
 
 }  // namespace tk::testing
