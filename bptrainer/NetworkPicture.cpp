@@ -188,7 +188,7 @@ QString NetworkPicture::Description() const
 void NetworkPicture::Draw(QPainter& painter) const
 {
     if (layout_.style == NetworkLayout::Style::WindowLabels) {
-        diagram::DrawNetwork(painter);
+        DrawNetworkDiagram(painter);
         return;
     }
     painter.save();

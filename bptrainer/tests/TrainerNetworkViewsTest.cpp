@@ -24,12 +24,12 @@ protected:
     // A random network of `hidden` neurons set up by "Initializare ponderi".
     void InitRandom(int hidden, int thresholds = 0, int learning = Batch)
     {
-        Choose(form->RadioGroupFunctie, LogicXor);
-        Choose(form->RadioGroupInvatare, learning);
-        Choose(form->RadioGroupPrag, thresholds);
-        Type(form->Edit6, QString::number(hidden));
-        Choose(form->RadioGrupNeuroni, 1);
-        Press(form->Button1);
+        tk::testing::ChooseOption(form->RadioGroupFunctie, LogicXor);
+        tk::testing::ChooseOption(form->RadioGroupInvatare, learning);
+        tk::testing::ChooseOption(form->RadioGroupPrag, thresholds);
+        tk::testing::ReplaceText(form->Edit6, QString::number(hidden));
+        tk::testing::ChooseOption(form->RadioGrupNeuroni, 1);
+        tk::testing::Click(form->Button1);
     }
     NetworkPicture* Picture() const { return form->Image1->findChild<NetworkPicture*>(); }
     QString PictureDescription() const
@@ -40,7 +40,7 @@ protected:
     DecisionSurfaceView* View() const { return form->Surface->View(); }
     std::vector<double> Expected(bool thresholds = true) const
     {
-        return ComputeDecisionSurface(*form, thresholds).Values;
+        return ComputeDecisionSurface(form->State, thresholds).Values;
     }
 };
 
@@ -63,12 +63,12 @@ TEST_P(DiagramOfRandomNetwork, DescribesEveryWeightAndThresholdWithWhatItConnect
     QStringList expected;
     for (int i = 0; i < hidden; ++i) {
         const QString neuron = QString::number(i + 1);
-        expected << "Ponderea de la intrarea 1 la neuronul ascuns " + neuron + ": " + Text(form->W1(i, 0)) + "."
-                 << "Ponderea de la intrarea 2 la neuronul ascuns " + neuron + ": " + Text(form->W1(i, 1)) + "."
-                 << "Ponderea de la neuronul ascuns " + neuron + " la iesire: " + Text(form->W2(0, i)) + "."
-                 << "Pragul neuronului ascuns " + neuron + ": " + Text(form->B1(i, 0)) + ".";
+        expected << "Ponderea de la intrarea 1 la neuronul ascuns " + neuron + ": " + Text(form->State.W1(i, 0)) + "."
+                 << "Ponderea de la intrarea 2 la neuronul ascuns " + neuron + ": " + Text(form->State.W1(i, 1)) + "."
+                 << "Ponderea de la neuronul ascuns " + neuron + " la iesire: " + Text(form->State.W2(0, i)) + "."
+                 << "Pragul neuronului ascuns " + neuron + ": " + Text(form->State.B1(i, 0)) + ".";
     }
-    expected << "Pragul neuronului de iesire: " + Text(form->B2(0, 0)) + ".";
+    expected << "Pragul neuronului de iesire: " + Text(form->State.B2(0, 0)) + ".";
     for (const QString& part : expected)
         EXPECT_TRUE(description.contains(part)) << part.toStdString();
     EXPECT_EQ(description.count(": "), 4 * hidden + 1);
@@ -119,9 +119,9 @@ TEST_F(TrainerNetworkViews, TwoHiddenNeuronsDrawTheSamePictureAsBefore)
     {
         QPainter painter(&expected);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(double(expected.width()) / diagram::Size.width(),
-                      double(expected.height()) / diagram::Size.height());
-        diagram::DrawNetwork(painter);
+        painter.scale(double(expected.width()) / NetworkDiagramSize().width(),
+                      double(expected.height()) / NetworkDiagramSize().height());
+        DrawNetworkDiagram(painter);
     }
     EXPECT_EQ(before, expected);
 
@@ -161,9 +161,9 @@ TEST_F(TrainerNetworkViews, AThousandHiddenNeuronsAreCountedAndSummed)
 TEST_F(TrainerNetworkViews, PictureFollowsTheLabelsNotTheChoice)
 {
     InitFixed();
-    Type(form->Edit6, "3");
-    Choose(form->RadioGrupNeuroni, 1);
-    EXPECT_EQ(form->HiddenCount, 3);
+    tk::testing::ReplaceText(form->Edit6, "3");
+    tk::testing::ChooseOption(form->RadioGrupNeuroni, 1);
+    EXPECT_EQ(form->State.HiddenCount, 3);
     EXPECT_EQ(Picture()->Layout().hidden, 2);
     Train("0.5", "2");
     EXPECT_EQ(Picture()->Layout().hidden, 3);
@@ -190,7 +190,7 @@ TEST_F(TrainerNetworkViews, TheMouseShowsAValueWhereNoneIsWritten)
     QHelpEvent event(QEvent::ToolTip, point.toPoint(), form->Image1->mapToGlobal(point.toPoint()));
     QCoreApplication::sendEvent(form->Image1, &event);
     const DiagramParameter& p = unwritten->parameter;
-    EXPECT_EQ(QToolTip::text(), NetworkPicture::Meaning(p) + ": " + Text(form->W1(p.hidden, p.input)));
+    EXPECT_EQ(QToolTip::text(), NetworkPicture::Meaning(p) + ": " + Text(form->State.W1(p.hidden, p.input)));
     QToolTip::hideText();
 }
 
@@ -208,7 +208,7 @@ TEST_F(TrainerNetworkViews, SurfaceButtonOpensTheWindowWithoutCoveringAControl)
     EXPECT_TRUE(form->rect().contains(button));
 
     EXPECT_FALSE(form->Surface->isVisible());
-    Press(form->SurfaceButton);
+    tk::testing::Click(form->SurfaceButton);
     EXPECT_TRUE(form->Surface->isVisible());
     EXPECT_EQ(form->Surface->Caption(), "Suprafata de decizie");
     EXPECT_TRUE(form->Surface->isWindow());
@@ -217,7 +217,7 @@ TEST_F(TrainerNetworkViews, SurfaceButtonOpensTheWindowWithoutCoveringAControl)
     // Nothing to show before a network exists.
     EXPECT_FALSE(View()->HasSurface());
 
-    QTest::keyClick(form->Surface, Qt::Key_Escape);
+    tk::testing::PressKey(form->Surface, Qt::Key_Escape);
     EXPECT_FALSE(form->Surface->isVisible());
 }
 
@@ -225,16 +225,16 @@ TEST_F(TrainerNetworkViews, SurfaceButtonOpensTheWindowWithoutCoveringAControl)
 // every run; a function choice only recolours the patterns.
 TEST_F(TrainerNetworkViews, OpenWindowShowsTheCurrentNetworksSurface)
 {
-    Press(form->SurfaceButton);
-    Choose(form->RadioGroupFunctie, LogicXor);
-    Choose(form->RadioGroupInvatare, Batch);
-    Choose(form->RadioGroupPrag, 0);
-    Choose(form->RadioGrupNeuroni, 0);
+    tk::testing::Click(form->SurfaceButton);
+    tk::testing::ChooseOption(form->RadioGroupFunctie, LogicXor);
+    tk::testing::ChooseOption(form->RadioGroupInvatare, Batch);
+    tk::testing::ChooseOption(form->RadioGroupPrag, 0);
+    tk::testing::ChooseOption(form->RadioGrupNeuroni, 0);
     ASSERT_TRUE(View()->HasSurface());
     EXPECT_EQ(View()->Surface()->Values, Expected());
     const int afterChoice = form->Surface->Computations();
 
-    Press(form->Button1);
+    tk::testing::Click(form->Button1);
     EXPECT_EQ(form->Surface->Computations(), afterChoice + 1);
     EXPECT_EQ(View()->Surface()->Values, Expected());
 
@@ -247,12 +247,12 @@ TEST_F(TrainerNetworkViews, OpenWindowShowsTheCurrentNetworksSurface)
     EXPECT_EQ(View()->Surface()->Values, Expected());
 
     const int beforeFunction = form->Surface->Computations();
-    Choose(form->RadioGroupFunctie, LogicAnd);
+    tk::testing::ChooseOption(form->RadioGroupFunctie, LogicAnd);
     EXPECT_EQ(form->Surface->Computations(), beforeFunction);
 
     // Without thresholds, the surface of the network a run then trains.
-    Choose(form->RadioGroupPrag, 1);
-    Press(form->Button1);
+    tk::testing::ChooseOption(form->RadioGroupPrag, 1);
+    tk::testing::Click(form->Button1);
     EXPECT_EQ(View()->Surface()->Values, Expected(false));
 }
 
@@ -262,10 +262,10 @@ TEST_F(TrainerNetworkViews, ClosedWindowWaitsUntilItOpens)
     InitRandom(5, 0, PatternByPattern);
     Train("0.5", "100");
     EXPECT_EQ(form->Surface->Computations(), 0);
-    Press(form->SurfaceButton);
+    tk::testing::Click(form->SurfaceButton);
     EXPECT_EQ(form->Surface->Computations(), 1);
     EXPECT_EQ(View()->Surface()->Values, Expected());
-    Press(form->SurfaceButton);  // already open: nothing new
+    tk::testing::Click(form->SurfaceButton);  // already open: nothing new
     EXPECT_EQ(form->Surface->Computations(), 1);
 }
 
@@ -274,7 +274,7 @@ TEST_F(TrainerNetworkViews, ClosedWindowWaitsUntilItOpens)
 TEST_F(TrainerNetworkViews, WindowSaysWhenTheOutputCannotBeComputed)
 {
     InitFixed(LogicXor, Batch);
-    Press(form->SurfaceButton);
+    tk::testing::Click(form->SurfaceButton);
     ASSERT_TRUE(View()->HasSurface());
     Train("1e300", "5");
     ASSERT_EQ(dialogs.errors.size(), 1);
