@@ -1,5 +1,6 @@
 #include "NetworkPicture.h"
 
+#include "DiagramKit.h"
 #include "Form.h"
 #include "LocaleNumbers.h"
 #include "NetworkDiagram.h"
@@ -20,12 +21,15 @@ namespace {
 
 using Kind = DiagramParameter::Kind;
 
-const QColor Wire(255, 0, 0);
-const QColor NegativeWire(0, 70, 230);
-const QColor NodeFill(0, 0, 128);
-const QColor Curve(255, 255, 0);
-const QColor ThresholdText(0, 128, 128);  // as the window's threshold labels
+// As the two-neuron picture draws them.
 constexpr double WireWidth = 2;
+constexpr double StubLength = 28;
+constexpr double ArrowLength = 24;
+constexpr diagrams::ArrowHead Head{10, 5};
+// Disks smaller than this bear no sigmoid; a column of disks smaller than
+// SmallestDisk is drawn as one bar.
+constexpr double SigmoidRadius = 12;
+constexpr double SmallestDisk = 3;
 
 bool IsThreshold(const DiagramParameter& p)
 {
@@ -37,32 +41,6 @@ QFont ValueFont(bool threshold)
     QFont font = tk::DefaultFormFont();
     font.setBold(threshold);
     return font;
-}
-
-void DrawDisk(QPainter& painter, QPointF centre, double radius)
-{
-    painter.setPen(QPen(Wire, std::min(WireWidth, radius / 3)));
-    painter.setBrush(NodeFill);
-    painter.drawEllipse(centre, radius, radius);
-}
-
-// The logistic sigmoid as a small yellow curve across a neuron.
-void DrawSigmoid(QPainter& painter, QPointF centre, double radius)
-{
-    QPainterPath path;
-    constexpr int steps = 24;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = -1.0 + 2.0 * i / steps;
-        const double s = 1.0 / (1.0 + std::exp(-6.0 * t));
-        const QPointF p(centre.x() + t * 0.6 * radius, centre.y() + 0.35 * radius * (1.0 - 2.0 * s));
-        if (i == 0)
-            path.moveTo(p);
-        else
-            path.lineTo(p);
-    }
-    painter.setPen(QPen(Curve, std::min(WireWidth, radius / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
 }
 
 QPointF At(DiagramPoint p) { return {p.x, p.y}; }
@@ -195,15 +173,11 @@ void NetworkPicture::Draw(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing);
 
     // The short lines feeding the inputs and the arrow leaving the output.
-    painter.setPen(QPen(Wire, WireWidth));
     for (const DiagramNode& input : layout_.inputs)
-        painter.drawLine(At(input.centre) - QPointF(input.radius + 28, 0), At(input.centre));
+        diagrams::DrawWire(painter, At(input.centre) - QPointF(input.radius + StubLength, 0), At(input.centre),
+                           WireWidth);
     const QPointF arrowStart = At(layout_.output.centre) + QPointF(layout_.output.radius, 0);
-    const QPointF tip = arrowStart + QPointF(24, 0);
-    painter.drawLine(arrowStart, tip - QPointF(6, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Wire);
-    painter.drawPolygon(QPolygonF({tip, tip + QPointF(-10, -5), tip + QPointF(-10, 5)}));
+    diagrams::DrawArrow(painter, {arrowStart, arrowStart + QPointF(ArrowLength, 0)}, WireWidth, Head);
 
     // Connections, centre to centre under the disks. Many of them: coloured by
     // sign, wider for larger weights, partly transparent where they crowd.
@@ -218,37 +192,38 @@ void NetworkPicture::Draw(QPainter& painter) const
     for (const DiagramValue& value : layout_.values) {
         if (IsThreshold(value.parameter))
             continue;
-        QPen pen(Wire, WireWidth, Qt::SolidLine, Qt::RoundCap);
-        if (dense && hasValues_) {
-            const double weight = Value(value.parameter);
-            QColor color = weight < 0 ? NegativeWire : Wire;
-            color.setAlpha(alpha);
-            pen.setColor(color);
-            pen.setWidthF(largest > 0 ? 0.4 + 2.6 * std::fabs(weight) / largest : 0.4);
+        if (!(dense && hasValues_)) {
+            diagrams::DrawWire(painter, At(value.from), At(value.to), WireWidth);
+            continue;
         }
-        painter.setPen(pen);
+        const double weight = Value(value.parameter);
+        QColor color = weight < 0 ? diagrams::NegativeWireColor : diagrams::WireColor;
+        color.setAlpha(alpha);
+        painter.setPen(
+            QPen(color, largest > 0 ? 0.4 + 2.6 * std::fabs(weight) / largest : 0.4, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(At(value.from), At(value.to));
     }
 
     // Neurons. A column too crowded for disks is drawn as one bar.
     for (const DiagramNode& input : layout_.inputs)
-        DrawDisk(painter, At(input.centre), input.radius);
+        diagrams::DrawDisk(painter, At(input.centre), input.radius);
     const double hiddenRadius = layout_.hiddenNodes.front().radius;
-    if (hiddenRadius >= 3) {
+    if (hiddenRadius >= SmallestDisk) {
         for (const DiagramNode& node : layout_.hiddenNodes) {
-            DrawDisk(painter, At(node.centre), node.radius);
-            if (node.radius >= 12)
-                DrawSigmoid(painter, At(node.centre), node.radius);
+            if (node.radius >= SigmoidRadius)
+                diagrams::DrawSigmoidNeuron(painter, At(node.centre), node.radius);
+            else
+                diagrams::DrawDisk(painter, At(node.centre), node.radius,
+                                   std::min(diagrams::DiskRimWidth, node.radius / 3));
         }
     } else {
         const QPointF top = At(layout_.hiddenNodes.front().centre);
         const QPointF bottom = At(layout_.hiddenNodes.back().centre);
-        painter.setPen(QPen(Wire, 1.5));
-        painter.setBrush(NodeFill);
+        painter.setPen(QPen(diagrams::WireColor, 1.5));
+        painter.setBrush(diagrams::FillColor);
         painter.drawRoundedRect(QRectF(top.x() - 5, top.y() - 5, 10, bottom.y() - top.y() + 10), 5, 5);
     }
-    DrawDisk(painter, At(layout_.output.centre), layout_.output.radius);
-    DrawSigmoid(painter, At(layout_.output.centre), layout_.output.radius);
+    diagrams::DrawSigmoidNeuron(painter, At(layout_.output.centre), layout_.output.radius);
 
     // The values, on the window's colour so that lines under them do not
     // hide them; the count of a crowded column.
@@ -263,13 +238,13 @@ void NetworkPicture::Draw(QPainter& painter) const
             painter.setBrush(background);
             painter.drawRoundedRect(box, 2, 2);
             painter.setFont(ValueFont(threshold));
-            painter.setPen(threshold ? ThresholdText : QColor(0, 0, 0));
+            painter.setPen(threshold ? diagrams::ThresholdTextColor : diagrams::InkColor);
             painter.drawText(box, Qt::AlignCenter, ValueText(value.parameter));
         }
     }
     if (layout_.countAnchor) {
         painter.setFont(ValueFont(false));
-        painter.setPen(QColor(0, 0, 0));
+        painter.setPen(diagrams::InkColor);
         const QString count = HiddenNeuronCount(layout_.hidden);
         const QFontMetricsF metrics(painter.font());
         const QPointF anchor = At(*layout_.countAnchor);

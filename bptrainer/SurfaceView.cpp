@@ -1,5 +1,6 @@
 #include "SurfaceView.h"
 
+#include "DiagramKit.h"
 #include "LocaleNumbers.h"
 
 #include <QPainter>
@@ -15,11 +16,12 @@ const QColor Low(33, 102, 172);       // output 0
 const QColor Middle(247, 247, 247);   // output 0.5
 const QColor High(230, 97, 1);        // output 1
 const QColor Unknown(160, 160, 160);  // a pattern before a function is chosen
-const QColor Ink(0, 0, 0);
 
 constexpr double Level = 0.5;
 constexpr int Margin = 8;
 constexpr double MarkRadius = 6.5;
+constexpr double TickLength = 4;
+constexpr double ContourWidth = 1.6;
 
 QColor Blend(const QColor& a, const QColor& b, double t)
 {
@@ -28,18 +30,6 @@ QColor Blend(const QColor& a, const QColor& b, double t)
 }
 
 QString Number(double value) { return tk::GeneralText(value); }
-
-// A pattern's mark: a disk in its colour, ringed in white and black so that it
-// stands out on a map of the same colour.
-void DrawMark(QPainter& painter, QPointF centre, const QColor& fill)
-{
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255), 4));
-    painter.drawEllipse(centre, MarkRadius, MarkRadius);
-    painter.setPen(QPen(Ink, 1.5));
-    painter.setBrush(fill);
-    painter.drawEllipse(centre, MarkRadius, MarkRadius);
-}
 
 // The colour map: one pixel per sample, input 2 growing upwards.
 QImage MapImage(const DecisionSurface& surface)
@@ -133,6 +123,8 @@ DecisionSurfaceView::Layout DecisionSurfaceView::Arrange() const
     return {QRectF(left, Margin, side, side), left + side + 2 * Margin};
 }
 
+QRectF DecisionSurfaceView::PlotRect() const { return Arrange().plot; }
+
 QPointF DecisionSurfaceView::PointOf(double x1, double x2) const
 {
     // The map's pixels are centred on the samples: sample k lies at (k + 0.5) / n
@@ -145,6 +137,66 @@ QPointF DecisionSurfaceView::PointOf(double x1, double x2) const
     return {plot.left() + (k1 + 0.5) / n * plot.width(), plot.bottom() - (k2 + 0.5) / n * plot.height()};
 }
 
+std::vector<DecisionSurfaceView::ViewText> DecisionSurfaceView::Texts() const
+{
+    const Layout layout = Arrange();
+    const QRectF plot = layout.plot;
+    const QFontMetricsF metrics(font());
+    std::vector<ViewText> texts;
+    const auto line = [&](const QString& text, double left, double baseline) {
+        texts.push_back({text,
+                         QRectF(left, baseline - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()),
+                         ViewText::Way::Line});
+    };
+
+    if (!surface_) {
+        texts.push_back({unavailable_, plot.adjusted(8, 8, -8, -8), ViewText::Way::Wrapped});
+        return texts;
+    }
+
+    // Ticks at 0, 0.5 and 1 below and left of the plot, and the axis titles.
+    for (double input : {0.0, 0.5, 1.0}) {
+        const QPointF onX = PointOf(input, 0) + QPointF(0, plot.bottom() - PointOf(input, 0).y());
+        const QPointF onY = QPointF(plot.left(), PointOf(0, input).y());
+        const QString label = Number(input);
+        const double w = metrics.horizontalAdvance(label);
+        line(label, onX.x() - w / 2, onX.y() + TickLength + metrics.ascent());
+        line(label, onY.x() - TickLength - 2 - w, onY.y() + metrics.ascent() / 2 - 1);
+    }
+    const QString xTitle = "Intrarea 1";
+    line(xTitle, plot.center().x() - metrics.horizontalAdvance(xTitle) / 2,
+         plot.bottom() + 6 + metrics.height() + metrics.ascent());
+    const QString yTitle = "Intrarea 2";
+    const double yTitleWidth = metrics.horizontalAdvance(yTitle);
+    texts.push_back({yTitle, QRectF(Margin, plot.center().y() - yTitleWidth / 2, metrics.height(), yTitleWidth),
+                     ViewText::Way::UpLine});
+
+    // The legend: its title, the colour scale's values, the 0.5 line's value
+    // and the two marks' meanings.
+    const LegendPlaces legend = PlaceLegend(layout, metrics);
+    line("Iesirea retelei", layout.legendLeft, plot.top() + metrics.ascent());
+    for (double value : {0.0, 0.5, 1.0})
+        line(Number(value), legend.bar.right() + 6,
+             legend.bar.bottom() - value * legend.bar.height() + metrics.ascent() / 2 - 1);
+    line(Number(0.5), layout.legendLeft + 24, legend.lineBaseline);
+    for (int desired = 0; desired <= 1; ++desired)
+        line(QString("dorit %1").arg(desired), layout.legendLeft + 2 * MarkRadius + 8, legend.markBaselines[desired]);
+    return texts;
+}
+
+DecisionSurfaceView::LegendPlaces DecisionSurfaceView::PlaceLegend(const Layout& layout,
+                                                                   const QFontMetricsF& metrics) const
+{
+    LegendPlaces places;
+    // The scale's value at its top, centred on its end, stays clear of the title.
+    const double top = layout.plot.top() + metrics.height() + metrics.ascent() / 2 + 3;
+    places.bar = QRectF(layout.legendLeft, top, 14, std::min(120.0, layout.plot.height() * 0.45));
+    places.lineBaseline = places.bar.bottom() + 8 + metrics.height();
+    places.markBaselines[0] = places.lineBaseline + metrics.height() + 4;
+    places.markBaselines[1] = places.markBaselines[0] + metrics.height() + 4;
+    return places;
+}
+
 void DecisionSurfaceView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -153,103 +205,95 @@ void DecisionSurfaceView::paintEvent(QPaintEvent*)
     const Layout layout = Arrange();
     const QRectF plot = layout.plot;
     const QFontMetricsF metrics(font());
+    const QColor text = palette().color(QPalette::WindowText);
 
     if (!surface_) {
         painter.setPen(QPen(palette().color(QPalette::Mid), 1));
         painter.drawRect(plot);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(plot.adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, unavailable_);
-        return;
-    }
+    } else {
+        // Sample k lies at (k + 0.5) / n of the plot's side (see PointOf).
+        const SurfaceGrid& grid = surface_->Grid;
+        const double n = grid.Samples;
+        const auto toPlot = [&](double k1, double k2) {
+            return QPointF(plot.left() + (k1 + 0.5) / n * plot.width(), plot.bottom() - (k2 + 0.5) / n * plot.height());
+        };
 
-    // Sample k lies at (k + 0.5) / n of the plot's side (see PointOf).
-    const SurfaceGrid& grid = surface_->Grid;
-    const double n = grid.Samples;
-    const auto toPlot = [&](double k1, double k2) {
-        return QPointF(plot.left() + (k1 + 0.5) / n * plot.width(), plot.bottom() - (k2 + 0.5) / n * plot.height());
-    };
-    const auto indexOf = [&](double input) { return grid.Margin + input * grid.Span(); };
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(plot, map_);
+        painter.restore();
 
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(plot, map_);
-    painter.restore();
+        // The 0.5 line.
+        QPainterPath contour;
+        for (const ContourSegment& segment : contour_) {
+            contour.moveTo(toPlot(segment.from.k1, segment.from.k2));
+            contour.lineTo(toPlot(segment.to.k1, segment.to.k2));
+        }
+        painter.setPen(QPen(diagrams::InkColor, ContourWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(contour);
 
-    // The 0.5 line.
-    QPainterPath line;
-    for (const ContourSegment& segment : contour_) {
-        line.moveTo(toPlot(segment.from.k1, segment.from.k2));
-        line.lineTo(toPlot(segment.to.k1, segment.to.k2));
-    }
-    painter.setPen(QPen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(line);
+        // The patterns, in the colour of their desired outputs.
+        const int patternInputs[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+        for (int q = 0; q < 4; ++q)
+            diagrams::DrawMarker(painter, PointOf(patternInputs[q][0], patternInputs[q][1]), MarkRadius,
+                                 targets_ ? OutputColor((*targets_)[q]) : Unknown);
 
-    // The patterns, in the colour of their desired outputs.
-    const int patternInputs[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-    for (int q = 0; q < 4; ++q) {
-        const QPointF centre = toPlot(indexOf(patternInputs[q][0]), indexOf(patternInputs[q][1]));
-        DrawMark(painter, centre, targets_ ? OutputColor((*targets_)[q]) : Unknown);
-    }
-
-    // Frame, ticks at 0, 0.5 and 1, and the axis titles.
-    const QColor text = palette().color(QPalette::WindowText);
-    painter.setPen(QPen(text, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(plot);
-    if (hasFocus()) {
-        // The keyboard's focus, around the map.
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(plot.adjusted(-3, -3, 3, 3));
+        // Frame and ticks.
         painter.setPen(QPen(text, 1));
-    }
-    for (double input : {0.0, 0.5, 1.0}) {
-        const QPointF onX = toPlot(indexOf(input), -0.5);
-        const QPointF onY = toPlot(-0.5, indexOf(input));
-        painter.drawLine(onX, onX + QPointF(0, 4));
-        painter.drawLine(onY, onY - QPointF(4, 0));
-        const QString label = Number(input);
-        const double w = metrics.horizontalAdvance(label);
-        painter.drawText(QPointF(onX.x() - w / 2, onX.y() + 4 + metrics.ascent()), label);
-        painter.drawText(QPointF(onY.x() - 6 - w, onY.y() + metrics.ascent() / 2 - 1), label);
-    }
-    const QString xTitle = "Intrarea 1";
-    painter.drawText(QPointF(plot.center().x() - metrics.horizontalAdvance(xTitle) / 2,
-                             plot.bottom() + 6 + metrics.height() + metrics.ascent()),
-                     xTitle);
-    const QString yTitle = "Intrarea 2";
-    painter.save();
-    painter.translate(Margin + metrics.ascent(), plot.center().y() + metrics.horizontalAdvance(yTitle) / 2);
-    painter.rotate(-90);
-    painter.drawText(QPointF(0, 0), yTitle);
-    painter.restore();
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(plot);
+        if (hasFocus()) {
+            // The keyboard's focus, around the map.
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+            painter.drawRect(plot.adjusted(-3, -3, 3, 3));
+            painter.setPen(QPen(text, 1));
+        }
+        for (double input : {0.0, 0.5, 1.0}) {
+            const QPointF onX(PointOf(input, 0).x(), plot.bottom());
+            const QPointF onY(plot.left(), PointOf(0, input).y());
+            painter.drawLine(onX, onX + QPointF(0, TickLength));
+            painter.drawLine(onY, onY - QPointF(TickLength, 0));
+        }
 
-    // The legend: the colour scale, the 0.5 line and the two marks.
-    double x = layout.legendLeft;
-    double y = plot.top() + metrics.ascent();
-    painter.drawText(QPointF(x, y), "Iesirea retelei");
-    const QRectF bar(x, y + 6, 14, std::min(120.0, plot.height() * 0.45));
-    QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
-    for (double stop : {0.0, 0.25, 0.5, 0.75, 1.0})
-        gradient.setColorAt(stop, OutputColor(stop));
-    painter.fillRect(bar, gradient);
-    painter.drawRect(bar);
-    for (double value : {0.0, 0.5, 1.0}) {
-        const double at = bar.bottom() - value * bar.height();
-        painter.drawLine(QPointF(bar.right(), at), QPointF(bar.right() + 3, at));
-        painter.drawText(QPointF(bar.right() + 6, at + metrics.ascent() / 2 - 1), Number(value));
+        // The legend's pictures: the colour scale, the 0.5 line and the two marks.
+        const LegendPlaces legend = PlaceLegend(layout, metrics);
+        QLinearGradient gradient(legend.bar.bottomLeft(), legend.bar.topLeft());
+        for (double stop : {0.0, 0.25, 0.5, 0.75, 1.0})
+            gradient.setColorAt(stop, OutputColor(stop));
+        painter.fillRect(legend.bar, gradient);
+        painter.drawRect(legend.bar);
+        for (double value : {0.0, 0.5, 1.0}) {
+            const double at = legend.bar.bottom() - value * legend.bar.height();
+            painter.drawLine(QPointF(legend.bar.right(), at), QPointF(legend.bar.right() + 3, at));
+        }
+        const double x = layout.legendLeft;
+        const double middle = metrics.ascent() / 2 - 1;  // from a baseline up to the middle of its text
+        painter.setPen(QPen(diagrams::InkColor, ContourWidth));
+        painter.drawLine(QPointF(x, legend.lineBaseline - middle), QPointF(x + 18, legend.lineBaseline - middle));
+        for (int desired = 0; desired <= 1; ++desired)
+            diagrams::DrawMarker(painter, QPointF(x + MarkRadius + 1, legend.markBaselines[desired] - middle),
+                                 MarkRadius, targets_ ? OutputColor(desired) : Unknown);
     }
-    y = bar.bottom() + 8 + metrics.height();
-    painter.setPen(QPen(Ink, 1.6));
-    painter.drawLine(QPointF(x, y - metrics.ascent() / 2 + 1), QPointF(x + 18, y - metrics.ascent() / 2 + 1));
+
     painter.setPen(text);
-    painter.drawText(QPointF(x + 24, y), Number(0.5));
-    for (int desired = 0; desired <= 1; ++desired) {
-        y += metrics.height() + 4;
-        DrawMark(painter, QPointF(x + MarkRadius + 1, y - metrics.ascent() / 2 + 1),
-                 targets_ ? OutputColor(desired) : Unknown);
-        painter.setPen(text);
-        painter.drawText(QPointF(x + 2 * MarkRadius + 8, y), QString("dorit %1").arg(desired));
+    painter.setBrush(Qt::NoBrush);
+    for (const ViewText& placed : Texts()) {
+        switch (placed.way) {
+        case ViewText::Way::Line:
+            painter.drawText(QPointF(placed.box.left(), placed.box.top() + metrics.ascent()), placed.text);
+            break;
+        case ViewText::Way::UpLine:
+            painter.save();
+            painter.translate(placed.box.left() + metrics.ascent(), placed.box.bottom());
+            painter.rotate(-90);
+            painter.drawText(QPointF(0, 0), placed.text);
+            painter.restore();
+            break;
+        case ViewText::Way::Wrapped:
+            painter.drawText(placed.box, Qt::AlignCenter | Qt::TextWordWrap, placed.text);
+            break;
+        }
     }
 }
 

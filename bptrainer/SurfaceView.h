@@ -11,10 +11,13 @@
 #include "DecisionSurface.h"
 #include "SurfaceContour.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace bptrainer {
 
@@ -40,12 +43,29 @@ public:
 
     QSize sizeHint() const override;
 
+    // Every text the view draws and the box it takes (view coordinates): a line
+    // of text, a line read upwards, or a text wrapped inside its box.
+    struct ViewText {
+        QString text;
+        QRectF box;
+        enum class Way { Line, UpLine, Wrapped } way;
+    };
+    std::vector<ViewText> Texts() const;
+    // The square of the colour map (view coordinates).
+    QRectF PlotRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     struct Layout;
+    struct LegendPlaces {
+        QRectF bar;               // the colour scale
+        double lineBaseline;      // the text beside the 0.5 line's sample
+        double markBaselines[2];  // the texts beside the two marks
+    };
     Layout Arrange() const;
+    LegendPlaces PlaceLegend(const Layout& layout, const QFontMetricsF& metrics) const;
     void Describe();
 
     std::optional<DecisionSurface> surface_;

@@ -43,6 +43,8 @@ void SurfaceWindow::Open()
         PlaceBesideOwner();
     placed_ = true;
     Show();
+    // The window takes the keyboard at once, also when it was shown before.
+    activateWindow();
     view_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -103,6 +105,16 @@ void SurfaceWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     tk::Form::keyPressEvent(event);
+}
+
+void SurfaceWindow::closeEvent(QCloseEvent* event)
+{
+    // Closed while it had the keyboard: the trainer takes it back, on every
+    // platform, at the control that had it before this window opened.
+    const bool active = isActiveWindow();
+    tk::Form::closeEvent(event);
+    if (active && owner_ != nullptr && owner_->isVisible())
+        owner_->activateWindow();
 }
 
 void SurfaceWindow::resizeEvent(QResizeEvent* event)

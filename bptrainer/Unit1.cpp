@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "DiagramKit.h"
 #include "Dialogs.h"
 #include "ErrorChart.h"
 #include "LocaleNumbers.h"
@@ -52,7 +53,7 @@ tk::Label* ThresholdLabel(QWidget* parent, int x, int y)
 {
     auto* label = WeightLabel(parent, x, y);
     label->SetBold(true);
-    label->SetColor(QColor(0, 128, 128));
+    label->SetColor(diagrams::ThresholdTextColor);
     return label;
 }
 

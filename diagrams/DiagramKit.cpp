@@ -17,8 +17,9 @@ constexpr double SymbolDesignSize = 56;
 constexpr double SymbolDesignWidth = 4;
 constexpr double BorderWidth = 2;
 constexpr double TerminalRimWidth = 2;
-constexpr double DiskRimWidth = 2;
 constexpr double SigmoidWidth = 2;
+constexpr double MarkerRingWidth = 4;
+constexpr double MarkerRimWidth = 1.5;
 
 // The summation sign and the letter F, as strokes through points of the design block.
 const std::vector<QPolygonF> SumStrokes = {{{40, 15}, {17, 15}, {30, 28}, {17, 41}, {40, 41}}};
@@ -100,9 +101,9 @@ void DrawBlock(QPainter& painter, const QRectF& block, BlockSymbol symbol)
     painter.drawPath(toBlock.map(strokes));
 }
 
-void DrawDisk(QPainter& painter, QPointF centre, double radius)
+void DrawDisk(QPainter& painter, QPointF centre, double radius, double rimWidth)
 {
-    painter.setPen(QPen(WireColor, DiskRimWidth));
+    painter.setPen(QPen(WireColor, rimWidth));
     painter.setBrush(FillColor);
     painter.drawEllipse(centre, radius, radius);
 }
@@ -128,6 +129,16 @@ void DrawSigmoidNeuron(QPainter& painter, QPointF centre, double radius)
     painter.setPen(QPen(SymbolColor, SigmoidWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
+}
+
+void DrawMarker(QPainter& painter, QPointF centre, double radius, const QColor& fill)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, MarkerRingWidth));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(QPen(InkColor, MarkerRimWidth));
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, radius, radius);
 }
 
 }  // namespace diagrams

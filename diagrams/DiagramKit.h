@@ -21,6 +21,12 @@ namespace diagrams {
 inline const QColor WireColor(255, 0, 0);
 inline const QColor FillColor(0, 0, 128);
 inline const QColor SymbolColor(255, 255, 0);
+// A connection whose weight is negative, where a diagram tells the signs apart.
+inline const QColor NegativeWireColor(0, 70, 230);
+// The values of thresholds, written beside their neurons.
+inline const QColor ThresholdTextColor(0, 128, 128);
+// Text and fine lines drawn over a diagram or a map.
+inline const QColor InkColor(0, 0, 0);
 
 // A straight wire, and a wire through the points of `path`.
 void DrawWire(QPainter& painter, QPointF from, QPointF to, double width);
@@ -46,7 +52,13 @@ enum class BlockSymbol { Sum, Transfer };
 void DrawBlock(QPainter& painter, const QRectF& block, BlockSymbol symbol);
 
 // A node drawn as a disk; a neuron's disk also bears a small logistic sigmoid.
-void DrawDisk(QPainter& painter, QPointF centre, double radius);
+// Small disks in a crowded diagram take a thinner rim.
+constexpr double DiskRimWidth = 2;
+void DrawDisk(QPainter& painter, QPointF centre, double radius, double rimWidth = DiskRimWidth);
 void DrawSigmoidNeuron(QPainter& painter, QPointF centre, double radius);
+
+// A point marked on a chart or map: a disk in `fill`, ringed in white and ink so
+// that it stands out on a background of its own colour.
+void DrawMarker(QPainter& painter, QPointF centre, double radius, const QColor& fill);
 
 }  // namespace diagrams

@@ -3,6 +3,7 @@
 // Space and the arrow keys, fields take typing, and Enter or Space presses the
 // focused button, through a whole session from the first choice to "Iesire".
 
+#include "SurfaceView.h"
 #include "TrainerWindowFixture.h"
 
 #include <QApplication>
@@ -84,6 +85,31 @@ TEST_F(TrainerKeyboard, TabVisitsTheEnabledControlsInOrder)
     InitFixed();
     form->RadioGrupNeuroni->Item(0)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(OneRound(), TabOrder());
+}
+
+// "Suprafata de decizie..." comes after the whole designed order: Shift+Tab from
+// the first control reaches it. Space opens the surface window with the focus on
+// its view, a screen reader's way in; Escape closes it and gives the trainer back.
+TEST_F(TrainerKeyboard, SurfaceButtonComesLastAndOpensTheWindow)
+{
+    EXPECT_EQ(FocusedControl(), form->RadioGrupNeuroni);
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(FocusedControl(), form->SurfaceButton);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusedControl(), form->RadioGrupNeuroni);
+
+    TabTo(form->SurfaceButton);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form->Surface->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Surface));
+    tk::testing::ProcessEvents();  // the application learns of the activation
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(form->Surface->View()));
+
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(form->Surface->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    tk::testing::ProcessEvents();
+    EXPECT_EQ(FocusedControl(), form->SurfaceButton);
 }
 
 TEST_F(TrainerKeyboard, WholeSessionWithoutAMouse)

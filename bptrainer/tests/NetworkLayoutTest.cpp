@@ -124,7 +124,8 @@ TEST_P(DetailedLayout, PlacesTheColumnAndEveryValueWhereItCanBeRead)
     EXPECT_FALSE(layout.countAnchor);
 }
 
-INSTANTIATE_TEST_SUITE_P(HiddenNeurons, DetailedLayout, testing::Values(1, 3, 5, 10));
+INSTANTIATE_TEST_SUITE_P(HiddenNeurons, DetailedLayout, testing::Values(1, 3, 5, 10),
+                         [](const testing::TestParamInfo<int>& info) { return "Hidden" + std::to_string(info.param); });
 
 TEST(NetworkLayoutTest, ManyHiddenNeuronsWriteTheirCountInsteadOfTheirValues)
 {

@@ -3,12 +3,17 @@
 // (a thousand hidden neurons, a cycle count and total up to the largest 32-bit
 // integer, outputs and targets, weights with two integer digits on the diagram);
 // under the C and the Romanian locale (CTest runs it at scale factor 2 as well).
+// The decision surface window draws its own texts: each must lie inside the
+// view, clear of the map and of every other text.
 
 #include "testing/TextFit.h"
 #include "LocaleNumbers.h"
+#include "SurfaceView.h"
+#include "Training.h"
 #include "TrainingSet.h"
 #include "Unit1.h"
 #include "testing/TestSupport.h"
+#include "testing/WindowDriving.h"
 
 #include <QLocale>
 #include <gmock/gmock.h>
@@ -52,6 +57,70 @@ TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
         problems.push_back(problem.toStdString());
     EXPECT_THAT(problems, ::testing::IsEmpty());
     EXPECT_THAT(check.AllowedCuts(), ::testing::IsEmpty());
+    bptrainer::Form1 = nullptr;
+}
+
+// The texts of the surface view, before a network exists and with one, at the
+// window's first size and at its smallest.
+std::vector<std::string> SurfaceTextProblems(const bptrainer::DecisionSurfaceView& view)
+{
+    std::vector<std::string> problems;
+    const QFontMetricsF metrics(view.font());
+    const std::vector<bptrainer::DecisionSurfaceView::ViewText> texts = view.Texts();
+    const QRectF inside = QRectF(view.rect());
+    const auto where = [&](const QString& text) {
+        return QString("%1 x %2: \"%3\"").arg(view.width()).arg(view.height()).arg(text).toStdString();
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& placed = texts[i];
+        using Way = bptrainer::DecisionSurfaceView::ViewText::Way;
+        if (placed.way == Way::Wrapped) {
+            const QRectF needed = metrics.boundingRect(placed.box, Qt::AlignCenter | Qt::TextWordWrap, placed.text);
+            if (!placed.box.contains(needed) || !inside.contains(placed.box))
+                problems.push_back(where(placed.text) + " does not fit its box");
+            continue;
+        }
+        if (!inside.contains(placed.box))
+            problems.push_back(where(placed.text) + " leaves the view");
+        if (placed.box.intersects(view.PlotRect()))
+            problems.push_back(where(placed.text) + " lies on the map");
+        for (std::size_t j = 0; j < i; ++j)
+            if (texts[j].way != Way::Wrapped && placed.box.intersects(texts[j].box))
+                problems.push_back(where(placed.text) + " overlaps \"" + texts[j].text.toStdString() + "\"");
+    }
+    return problems;
+}
+
+TEST_P(TrainerWindowTextFit, SurfaceWindowTextsHaveRoom)
+{
+    bptrainer::TForm1 form;
+    bptrainer::Form1 = &form;
+    form.Show();
+    tk::testing::ProcessEvents();
+    tk::testing::Click(form.SurfaceButton);
+    tk::testing::ProcessEvents();
+    const bptrainer::DecisionSurfaceView& view = *form.Surface->View();
+
+    const auto checkAtBothSizes = [&] {
+        const QSize first = form.Surface->size();
+        for (const QSize size : {first, form.Surface->minimumSize()}) {
+            form.Surface->resize(size);
+            tk::testing::ProcessEvents();
+            EXPECT_THAT(SurfaceTextProblems(view), ::testing::IsEmpty());
+            TextFit check(form.Surface);
+            EXPECT_THAT(check.Problems(), ::testing::IsEmpty());
+        }
+        form.Surface->resize(first);
+    };
+    ASSERT_FALSE(view.HasSurface());
+    checkAtBothSizes();
+
+    tk::testing::ChooseOption(form.RadioGroupFunctie, bptrainer::LogicXor);
+    tk::testing::ChooseOption(form.RadioGroupInvatare, bptrainer::Batch);
+    tk::testing::ChooseOption(form.RadioGroupPrag, 0);
+    tk::testing::ChooseOption(form.RadioGrupNeuroni, 0);
+    ASSERT_TRUE(view.HasSurface());
+    checkAtBothSizes();
     bptrainer::Form1 = nullptr;
 }
 
