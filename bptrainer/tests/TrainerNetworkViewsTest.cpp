@@ -19,6 +19,21 @@ using namespace bptrainer;
 
 namespace {
 
+std::string HiddenRowName(int hidden)
+{
+    switch (hidden) {
+    case 1:
+        return "One";
+    case 3:
+        return "Three";
+    case 5:
+        return "Five";
+    case 10:
+        return "Ten";
+    }
+    return "Hidden" + std::to_string(hidden);
+}
+
 class TrainerNetworkViews : public TrainerWindowTest {
 protected:
     // A random network of `hidden` neurons set up by "Initializare ponderi".
@@ -72,6 +87,8 @@ TEST_P(DiagramOfRandomNetwork, DescribesEveryWeightAndThresholdWithWhatItConnect
     for (const QString& part : expected)
         EXPECT_TRUE(description.contains(part)) << part.toStdString();
     EXPECT_EQ(description.count(": "), 4 * hidden + 1);
+    if (hidden == 5)
+        EXPECT_EQ(description.count(": "), 21);
 
     // The picture draws that network: its column of hidden neurons (navy disks),
     // and every value written beside its connection or neuron, or found under
@@ -103,7 +120,8 @@ TEST_P(DiagramOfRandomNetwork, DescribesEveryWeightAndThresholdWithWhatItConnect
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(HiddenNeurons, DiagramOfRandomNetwork, testing::Values(1, 3, 5, 10));
+INSTANTIATE_TEST_SUITE_P(HiddenNeurons, DiagramOfRandomNetwork, testing::Values(1, 3, 5, 10),
+                         [](const testing::TestParamInfo<int>& info) { return HiddenRowName(info.param); });
 
 TEST_F(TrainerNetworkViews, TwoHiddenNeuronsDrawTheSamePictureAsBefore)
 {
@@ -154,6 +172,17 @@ TEST_F(TrainerNetworkViews, AThousandHiddenNeuronsAreCountedAndSummed)
     for (int dx = -40; dx <= 40; ++dx)
         dark += qGray(image.pixel(anchor + QPoint(dx, 0))) < 100;
     EXPECT_GT(dark, 5);
+    // The connections are told apart by sign: reddish (positive) and bluish
+    // (negative) strokes between the inputs and the column.
+    int reddish = 0, bluish = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() / 5; x < image.width() * 2 / 5; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            reddish += c.alpha() > 0 && c.red() > c.blue() + 60;
+            bluish += c.alpha() > 0 && c.blue() > c.red() + 60;
+        }
+    EXPECT_GT(reddish, 100);
+    EXPECT_GT(bluish, 100);
 }
 
 // The picture changes with the labels: at an initialisation and after a run, not
@@ -250,10 +279,49 @@ TEST_F(TrainerNetworkViews, OpenWindowShowsTheCurrentNetworksSurface)
     tk::testing::ChooseOption(form->RadioGroupFunctie, LogicAnd);
     EXPECT_EQ(form->Surface->Computations(), beforeFunction);
 
+    // A new hidden count replaces the network at once, and so does every
+    // "Initializare ponderi" with the random option (a new draw).
+    tk::testing::ReplaceText(form->Edit6, "4");
+    tk::testing::ChooseOption(form->RadioGrupNeuroni, 1);
+    EXPECT_EQ(form->State.HiddenCount, 4);
+    EXPECT_EQ(View()->Surface()->Values, Expected());
+    const std::vector<double> firstDraw = View()->Surface()->Values;
+    tk::testing::Click(form->Button1);
+    EXPECT_NE(View()->Surface()->Values, firstDraw);
+    EXPECT_EQ(View()->Surface()->Values, Expected());
+
     // Without thresholds, the surface of the network a run then trains.
     tk::testing::ChooseOption(form->RadioGroupPrag, 1);
     tk::testing::Click(form->Button1);
     EXPECT_EQ(View()->Surface()->Values, Expected(false));
+}
+
+// The surface at the four patterns is what the window shows after a batch run:
+// the outputs a run shows are computed before its last update, so a rate of 0
+// (no update) makes the two the same network, bit for bit and as written.
+TEST_F(TrainerNetworkViews, AtThePatternsTheSurfaceIsTheOutputsShown)
+{
+    for (const int hidden : {2, 5}) {
+        SCOPED_TRACE(hidden);
+        if (hidden == 2)
+            InitFixed(LogicXor, Batch);
+        else
+            InitRandom(hidden);
+        tk::testing::Click(form->SurfaceButton);
+        Train("0.5", "200");
+        Train("0", "1");
+        const DecisionSurface& surface = *View()->Surface();
+        const int patterns[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+        for (int q = 0; q < 4; ++q) {
+            const double value = surface.At(surface.Grid.IndexOf(patterns[q][0]), surface.Grid.IndexOf(patterns[q][1]));
+            EXPECT_EQ(value, form->State.Outputs(0, q)) << "pattern " << q + 1;
+            EXPECT_EQ(tk::FixedText(value, 5, 4), OutputTexts()[q]) << "pattern " << q + 1;
+            // The view says the same number to a screen reader.
+            EXPECT_TRUE(View()->accessibleDescription().contains(
+                QString("Modelul (%1, %2): %3").arg(patterns[q][0]).arg(patterns[q][1]).arg(OutputTexts()[q])));
+        }
+        form->Surface->Close();
+    }
 }
 
 // A closed window computes nothing; opening it computes the surface once.
