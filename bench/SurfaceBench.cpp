@@ -2,10 +2,12 @@
 // hidden neurons (16.4 million hidden-neuron terms), and for the fixed network.
 //
 // The surface is computed on one thread per processor (two on the development
-// machine), each taking a band of rows. The machine is shared, so wall time says
-// little; what the user waits for on free processors is the longest thread's CPU
-// time: this thread's, or that of the others together when there is one other
-// (their CPU time is the process's less this thread's).
+// machine), each taking a band of rows. Each figure is the median of several
+// rounds. What the user waits for on free processors is the longest thread's CPU
+// time (this thread's, or that of the others together when there is one other:
+// the process's less this thread's): that is the headline figure, since on a
+// shared machine the wall time also counts other programs' turns. The wall time
+// is printed beside it.
 
 #include "DecisionSurface.h"
 #include "SurfaceKernel.h"
@@ -17,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace bptrainer;
 
@@ -31,24 +34,36 @@ double Seconds(clockid_t clock)
     return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Medians over the rounds.
 struct Times {
-    double longestThread = 1e300;  // best over the rounds
-    double total = 1e300;
+    double wall;
+    double longestThread;
+    double total;
 };
 
 Times Measure(const std::function<void()>& run)
 {
-    Times best;
+    run();  // warm up: threads, caches, pages
+    std::vector<double> wall, longest, total;
     for (int round = 0; round < Rounds; ++round) {
+        const double wall0 = Seconds(CLOCK_MONOTONIC);
         const double thread0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
         const double process0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         run();
         const double thread = Seconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
         const double process = Seconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
-        best.longestThread = std::min(best.longestThread, std::max(thread, process - thread));
-        best.total = std::min(best.total, process);
+        wall.push_back(Seconds(CLOCK_MONOTONIC) - wall0);
+        longest.push_back(std::max(thread, process - thread));
+        total.push_back(process);
     }
-    return best;
+    return {Median(wall), Median(longest), Median(total)};
 }
 
 TrainerState Network(int hidden)
@@ -74,6 +89,7 @@ int main()
     const TrainerState large = Network(1000);
     const Times whole = Measure([&] { ComputeDecisionSurface(large, true); });
     Print("surface_128_h1000_ms", whole.longestThread);
+    Print("surface_128_h1000_wall_ms", whole.wall);
     Print("surface_128_h1000_cpu_ms", whole.total);
     std::printf("surface_threads: %d\n",
                 std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, detail::MaxSurfaceThreads));
