@@ -84,13 +84,13 @@ void MoveSlider(tk::TrackBar* slider, int position)
     }
 }
 
-QRect SliderHandleRect(const QSlider* slider)
+QStyleOptionSlider SliderStyleOption(const QSlider* slider, int position)
 {
-    // What QSlider::initStyleOption fills in (it is protected).
     QStyleOptionSlider option;
     option.initFrom(slider);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (slider->tickPosition() != QSlider::NoTicks)
+        option.subControls |= QStyle::SC_SliderTickmarks;
     option.orientation = slider->orientation();
     option.minimum = slider->minimum();
     option.maximum = slider->maximum();
@@ -99,13 +99,19 @@ QRect SliderHandleRect(const QSlider* slider)
     option.upsideDown = slider->orientation() == Qt::Horizontal
                             ? slider->invertedAppearance() != (option.direction == Qt::RightToLeft)
                             : !slider->invertedAppearance();
-    option.direction = Qt::LeftToRight;
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
+    option.direction = Qt::LeftToRight;  // the slider's own direction is already in upsideDown
+    option.sliderPosition = position;
+    option.sliderValue = position;
     option.singleStep = slider->singleStep();
     option.pageStep = slider->pageStep();
     if (slider->orientation() == Qt::Horizontal)
         option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+QRect SliderHandleRect(const QSlider* slider)
+{
+    const QStyleOptionSlider option = SliderStyleOption(slider, slider->sliderPosition());
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
 }
 

@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QStyleOptionSlider>
 #include <initializer_list>
 #include <vector>
 
@@ -48,6 +49,9 @@ void TurnWheel(QWidget* target, int notches);    // positive: away from the user
 // Moves a slider to `position` by keys, page steps first, then single steps;
 // every key press is one change event. Fails the test if a key does not move it.
 void MoveSlider(tk::TrackBar* slider, int position);
+// The option a slider paints itself with, its thumb at `position` (what the
+// protected QSlider::initStyleOption fills in).
+QStyleOptionSlider SliderStyleOption(const QSlider* slider, int position);
 // Where a slider's handle is drawn, in the slider's coordinates.
 QRect SliderHandleRect(const QSlider* slider);
 // Presses the handle's centre, moves through `path` (slider coordinates, possibly
