@@ -132,7 +132,7 @@ void TForm1::CreateLeftColumn()
     // reads as "<count> neuroni, ...": it must lie above the option group.
     Edit6 = new tk::Edit(this, 38, 42, 19, 21);
     Edit6->SetWidestText(QString::number(MaxHiddenCount));
-    Edit6->raise();
+    Edit6->BringToFront();
 
     RadioGroupInvatare =
         new tk::RadioGroup(this, 8, 80, 217, 65, "Tipul de invatare", {"Adaptare model cu model", "Adaptare in bloc"});
