@@ -143,8 +143,8 @@ private:
 
 }  // namespace
 
-void TrainNetwork(TrainerState& state, LearningMode mode, bool thresholdsUsed, double rate, int cycles,
-                  const PointSink& sink)
+int TrainNetwork(TrainerState& state, LearningMode mode, bool thresholdsUsed, double rate, int cycles,
+                 const PointSink& sink, const ContinueQuery& keepGoing)
 {
     CheckRun(state, mode, rate, cycles);
 
@@ -156,7 +156,9 @@ void TrainNetwork(TrainerState& state, LearningMode mode, bool thresholdsUsed, d
 
     TrainingRun run(state, thresholdsUsed, rate);
     const std::int32_t startTotal = state.TotalCycles;
-    for (int k = 1; k <= cycles; ++k) {
+    int done = 0;
+    while (done < cycles) {
+        const int k = done + 1;
         if (mode == Batch)
             run.BatchCycle();
         else
@@ -165,9 +167,13 @@ void TrainNetwork(TrainerState& state, LearningMode mode, bool thresholdsUsed, d
         const double cycleError = MatSumSqr(MatSub(state.Outputs, state.Targets));
         if (sink)
             sink(static_cast<double>(startTotal) + k, cycleError);
+        done = k;
+        if (keepGoing && !keepGoing())
+            break;
     }
-    // Reached only when every cycle completed: a floating-point error leaves the total.
-    state.TotalCycles = startTotal + cycles;
+    // Reached only when no cycle failed: a floating-point error leaves the total.
+    state.TotalCycles = startTotal + done;
+    return done;
 }
 
 }  // namespace bptrainer
