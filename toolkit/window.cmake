@@ -2,6 +2,7 @@
 add_library(tk
   Handler.h Handler.cpp GuardNesting.h
   Dialogs.h Dialogs.cpp
+  LongRun.h LongRun.cpp
   LocaleNumbers.h LocaleNumbers.cpp
   Application.h Application.cpp
   Form.h Form.cpp
@@ -23,4 +24,5 @@ add_project_test(tk_window_test
   SOURCES tests/GuardAndDialogsTest.cpp tests/LocaleNumbersTest.cpp
           tests/FormTest.cpp tests/ControlsTest.cpp tests/ControlEventsTest.cpp
           tests/ChartTest.cpp tests/ChartSamplingTest.cpp tests/DemoFormTest.cpp
+          tests/LongRunTest.cpp
   LIBS tk tk_testing Qt6::Test)

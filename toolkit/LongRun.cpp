@@ -1,0 +1,330 @@
+#include "LongRun.h"
+
+#include "GuardNesting.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace tk {
+namespace {
+
+using std::chrono::nanoseconds;
+
+LongRunClock installedClock;
+
+nanoseconds SteadyNow() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+// The clock is read about once a millisecond of work, whatever a step costs.
+constexpr nanoseconds CheckInterval = std::chrono::milliseconds(1);
+constexpr long long MaxStride = 1 << 20;
+// A run expected to end sooner than this after WindowDelay shows no window.
+constexpr nanoseconds ShortRest = LongRun::WindowDelay / 2;
+constexpr int BarSteps = 1000;
+constexpr int MinimumBarWidth = 280;
+
+double Seconds(nanoseconds duration) { return std::chrono::duration<double>(duration).count(); }
+
+QString TimeLeftText(const LongRunTexts& texts, double seconds)
+{
+    const long long whole = std::max(1LL, static_cast<long long>(std::ceil(seconds)));
+    if (whole < 60)
+        return texts.secondsLeft.arg(whole);
+    if (whole < 3600)
+        return texts.minutesLeft.arg(whole / 60).arg(whole % 60);
+    return texts.hoursLeft.arg(whole / 3600).arg(whole % 3600 / 60);
+}
+
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NativeGesture:
+    case QEvent::Gesture:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Swallows user input aimed anywhere but one window: at its widgets and its
+// window-system window everything passes.
+class InputSwallower : public QObject {
+public:
+    explicit InputSwallower(QWidget* window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return IsUserInput(event->type()) && !Inside(watched);
+    }
+
+private:
+    bool Inside(QObject* object) const
+    {
+        if (window_ == nullptr)
+            return false;
+        if (auto* widget = qobject_cast<QWidget*>(object))
+            return widget->window() == window_;
+        if (auto* window = qobject_cast<QWindow*>(object))
+            return window == window_->windowHandle();
+        return false;
+    }
+
+    QPointer<QWidget> window_;
+};
+
+// The progress window. Qt's QProgressDialog would process events inside every
+// update of its value; here the run alone decides when the event loop turns.
+class ProgressWindow : public QDialog {
+public:
+    ProgressWindow(QWidget* owner, const LongRunTexts& texts, long long steps, std::function<void()> stop)
+        : QDialog(owner), texts_(texts), steps_(steps), stop_(std::move(stop))
+    {
+        setWindowTitle(texts.title);
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+        setWindowModality(Qt::ApplicationModal);
+
+        progress_ = new QLabel(this);
+        bar_ = new QProgressBar(this);
+        bar_->setRange(0, BarSteps);
+        bar_->setAccessibleName(texts.title);
+        timeLeft_ = new QLabel(this);
+        button_ = new QPushButton(texts.stop, this);
+        button_->setAutoDefault(true);
+        connect(button_, &QPushButton::clicked, this, [this] { stop_(); });
+
+        auto* buttonRow = new QHBoxLayout;
+        buttonRow->addStretch();
+        buttonRow->addWidget(button_);
+        auto* column = new QVBoxLayout(this);
+        column->addWidget(progress_);
+        column->addWidget(bar_);
+        column->addWidget(timeLeft_);
+        column->addLayout(buttonRow);
+        column->setSizeConstraint(QLayout::SetFixedSize);
+
+        // Room for the widest texts from the start, so the window keeps its size.
+        const QString all = QString::number(steps);
+        progress_->setMinimumWidth(progress_->fontMetrics().horizontalAdvance(texts.progress.arg(all, all)));
+        int widestLeft = 0;
+        for (const QString& text :
+             {texts.secondsLeft.arg(59), texts.minutesLeft.arg(59).arg(59), texts.hoursLeft.arg(99).arg(59)})
+            widestLeft = std::max(widestLeft, timeLeft_->fontMetrics().horizontalAdvance(text));
+        timeLeft_->setMinimumWidth(widestLeft);
+        bar_->setMinimumWidth(MinimumBarWidth);
+        button_->setFocus();
+    }
+
+    void Update(long long done, double secondsLeft)
+    {
+        progress_->setText(texts_.progress.arg(QString::number(done), QString::number(steps_)));
+        bar_->setValue(steps_ > 0 ? static_cast<int>(done * BarSteps / steps_) : BarSteps);
+        timeLeft_->setText(TimeLeftText(texts_, secondsLeft));
+    }
+
+protected:
+    // Escape and the close box stop the run; the window closes when the run ends.
+    void reject() override { stop_(); }
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        stop_();
+    }
+
+private:
+    LongRunTexts texts_;
+    long long steps_;
+    std::function<void()> stop_;
+    QLabel* progress_;
+    QProgressBar* bar_;
+    QLabel* timeLeft_;
+    QPushButton* button_;
+};
+
+}  // namespace
+
+void SetLongRunClock(LongRunClock clock) { installedClock = std::move(clock); }
+
+struct LongRun::Impl {
+    LongRunClock clock;
+    QPointer<QWidget> owner;
+    long long steps = 0;
+    LongRunTexts texts;
+    nanoseconds start{};
+    nanoseconds lastCheck{};
+    nanoseconds lastTurnEnd{};
+    long long stride = 1;
+    bool stopRequested = false;
+    QPointer<ProgressWindow> window;
+    std::unique_ptr<InputSwallower> swallower;
+    // The application's override cursors while the window shows (the top one
+    // first), and the windows that show the top one meanwhile.
+    std::vector<QCursor> suspendedCursors;
+    std::vector<std::pair<QPointer<QWindow>, QCursor>> coveredWindows;
+
+    double SecondsLeft(long long done, nanoseconds now) const
+    {
+        if (done <= 0)
+            return 0;
+        return Seconds(now - start) * static_cast<double>(steps - done) / static_cast<double>(done);
+    }
+
+    // The override cursor (a wait cursor, say) would show over the progress
+    // window too: it moves from the application onto the other windows.
+    void SuspendOverrideCursors()
+    {
+        while (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+            suspendedCursors.push_back(*cursor);
+            QGuiApplication::restoreOverrideCursor();
+        }
+        if (suspendedCursors.empty())
+            return;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (!window->isVisible())
+                continue;
+            coveredWindows.emplace_back(window, window->cursor());
+            window->setCursor(suspendedCursors.front());
+        }
+    }
+
+    void RestoreCursors()
+    {
+        for (auto& [window, cursor] : coveredWindows)
+            if (window != nullptr)
+                window->setCursor(cursor);
+        coveredWindows.clear();
+        for (auto cursor = suspendedCursors.rbegin(); cursor != suspendedCursors.rend(); ++cursor)
+            QGuiApplication::setOverrideCursor(*cursor);
+        suspendedCursors.clear();
+    }
+
+    void ShowWindow(long long done, nanoseconds now)
+    {
+        SuspendOverrideCursors();
+        window = new ProgressWindow(owner != nullptr ? owner->window() : nullptr, texts, steps,
+                                    [this] { stopRequested = true; });
+        window->Update(done, SecondsLeft(done, now));
+        swallower = std::make_unique<InputSwallower>(window);
+        qApp->installEventFilter(swallower.get());
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+
+    // Lets the event loop run once; no handler of the window layer runs meanwhile.
+    void ProcessEvents()
+    {
+        detail::HandlersHeld held;
+        QCoreApplication::processEvents();
+    }
+};
+
+LongRun::LongRun(QWidget* owner, long long steps, const LongRunTexts& texts) : impl_(std::make_unique<Impl>())
+{
+    Impl& d = *impl_;
+    d.clock = installedClock ? installedClock : LongRunClock(SteadyNow);
+    d.owner = owner;
+    d.steps = steps;
+    d.texts = texts;
+    d.start = d.clock();
+    d.lastCheck = d.start;
+}
+
+LongRun::~LongRun()
+{
+    Impl& d = *impl_;
+    if (d.window == nullptr)
+        return;
+    try {
+        d.ProcessEvents();  // input that came since the last turn goes too
+    } catch (...) {
+        // The run's own outcome matters more than the last repaint.
+    }
+    const bool active = d.window->isActiveWindow();
+    d.window->hide();
+    qApp->removeEventFilter(d.swallower.get());
+    delete d.window.data();
+    d.RestoreCursors();
+    if (active && d.owner != nullptr)
+        d.owner->window()->activateWindow();
+}
+
+bool LongRun::StopRequested() const { return impl_->stopRequested; }
+
+QWidget* LongRun::Window() const { return impl_->window; }
+
+bool LongRun::Check()
+{
+    Impl& d = *impl_;
+    const nanoseconds now = d.clock();
+    const nanoseconds work = now - d.lastCheck;
+    d.lastCheck = now;
+    if (work < CheckInterval / 2 && d.stride < MaxStride)
+        d.stride *= 2;
+    else if (work > CheckInterval * 2 && d.stride > 1)
+        d.stride /= 2;
+    untilCheck_ = d.stride;
+
+    bool turn = false;
+    if (d.window == nullptr) {
+        const nanoseconds elapsed = now - d.start;
+        const bool nearEnd = d.SecondsLeft(done_, now) < Seconds(ShortRest);
+        if (elapsed >= WindowDelay && (!nearEnd || elapsed >= 2 * WindowDelay)) {
+            d.ShowWindow(done_, now);
+            turn = true;
+        }
+    } else {
+        turn = now - d.lastTurnEnd >= TurnInterval;
+    }
+    if (turn) {
+        d.window->Update(done_, d.SecondsLeft(done_, now));
+        if (OnTurn)
+            OnTurn();
+        d.ProcessEvents();
+        d.lastTurnEnd = d.clock();
+        d.lastCheck = d.lastTurnEnd;  // the turn is no work
+    }
+    if (d.stopRequested)
+        untilCheck_ = 1;
+    return !d.stopRequested;
+}
+
+}  // namespace tk
