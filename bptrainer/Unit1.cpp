@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "LocaleNumbers.h"
+#include "LongRun.h"
 #include "NetworkDiagram.h"
 #include "NumberText.h"
 #include "Training.h"
@@ -38,6 +39,16 @@ QString TotalTooLargeMessage()
         .arg(std::numeric_limits<std::int32_t>::max());
 }
 const QString NonFiniteRateMessage = "Rata de invatare trebuie sa fie un numar finit.";
+
+// The progress window of a run that lasts.
+const tk::LongRunTexts ProgressTexts{
+    .title = "Antrenare in curs",
+    .progress = "%1 din %2 cicluri",
+    .stop = "Opreste",
+    .secondsLeft = "Timp ramas: %1 s",
+    .minutesLeft = "Timp ramas: %1 min %2 s",
+    .hoursLeft = "Timp ramas: %1 h %2 min",
+};
 
 // The bounds the error axis gets at every initialisation.
 constexpr double ErrorAxisMinimum = -0.05;
@@ -395,12 +406,26 @@ void TForm1::Button2Click()
     }
 
     {
-        // The run holds the window until its last cycle; its points are drawn
-        // when the event loop next runs.
+        // A short run holds the window until its last cycle, and its points are
+        // drawn when the event loop next runs. A long one shows its progress and
+        // keeps the window live, the total so far in Edit1 and the points so far
+        // on the chart; when stopped it counts as a run of the cycles done.
         WaitCursor wait;
-        TrainNetwork(*this, static_cast<LearningMode>(RadioGroupInvatare->ItemIndex()),
-                     RadioGroupPrag->ItemIndex() != 1, rate, cycles,
-                     [this](double x, double y) { Series1->AddXY(x, y); });
+        tk::LongRun run(this, cycles, ProgressTexts);
+        const std::int32_t startTotal = TotalCycles;
+        const QString shownTotal = Edit1->Text();
+        run.OnTurn = [&] { Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done()))); };
+        try {
+            const auto mode = static_cast<LearningMode>(RadioGroupInvatare->ItemIndex());
+            const bool thresholdsUsed = RadioGroupPrag->ItemIndex() != 1;
+            TrainNetwork(
+                *this, mode, thresholdsUsed, rate, cycles, [this](double x, double y) { Series1->AddXY(x, y); },
+                [&run] { return run.KeepGoing(); });
+        } catch (...) {
+            // A failed run leaves the total, so Edit1 shows it as before.
+            Edit1->SetText(shownTotal);
+            throw;
+        }
     }
 
     Edit1->SetText(tk::GeneralText(TotalCycles));

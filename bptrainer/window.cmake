@@ -18,6 +18,7 @@ add_project_test(bptrainer_window_test
   SOURCES tests/TrainerWindowFixture.h
           tests/TrainerWindowTest.cpp
           tests/TrainerWindowRefusalsTest.cpp
+          tests/TrainerLongRunTest.cpp
   LIBS bptrainer_window tk tk_testing Qt6::Test)
 
 add_project_test(bptrainer_desktop_test
