@@ -190,6 +190,7 @@ struct LongRun::Impl {
     LongRunTexts texts;
     nanoseconds start{};
     nanoseconds lastCheck{};
+    nanoseconds lastTurnStart{};
     nanoseconds lastTurnEnd{};
     long long stride = 1;
     bool stopRequested = false;
@@ -312,9 +313,10 @@ bool LongRun::Check()
             turn = true;
         }
     } else {
-        turn = now - d.lastTurnEnd >= TurnInterval;
+        turn = now - d.lastTurnStart >= TurnPeriod && now - d.lastTurnEnd >= MinimumWork;
     }
     if (turn) {
+        d.lastTurnStart = now;
         d.window->Update(done_, d.SecondsLeft(done_, now));
         if (OnTurn)
             OnTurn();

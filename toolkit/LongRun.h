@@ -6,8 +6,8 @@
 // window, no event processing, events in their usual order. A longer run opens a
 // small modal progress window over its owner (the steps done of all, a bar, the
 // time left, a stop button that Escape and the close box press) and from then on
-// lets the event loop turn every TurnInterval, so that the windows repaint and
-// the window system and screen readers get their answers. While the loop turns,
+// lets the event loop turn every TurnPeriod, so that the windows repaint and the
+// window system and screen readers get their answers. While the loop turns,
 // user input aimed anywhere but the progress window is swallowed (nothing queues
 // up to be replayed when the run ends) and the window layer's event handlers do
 // not run (no handler starts inside the one that runs).
@@ -46,8 +46,13 @@ public:
     // How long a run goes without a window; a run then close to its end goes on
     // without one up to twice as long, so that no window flashes by.
     static constexpr std::chrono::milliseconds WindowDelay{500};
-    // The work between two turns of the event loop once the window shows.
-    static constexpr std::chrono::milliseconds TurnInterval{50};
+    // How often the event loop turns once the window shows, from the start of
+    // one turn to the start of the next: the windows repaint at least about as
+    // often. A turn may cost a repaint of many milliseconds, so the period holds
+    // the turns to a small share of the time, and at least MinimumWork of work
+    // comes between two turns however long they take.
+    static constexpr std::chrono::milliseconds TurnPeriod{90};
+    static constexpr std::chrono::milliseconds MinimumWork{45};
 
     // `owner`: the window the progress window stands over; `steps`: how many
     // steps the run will take if nobody stops it.

@@ -116,8 +116,8 @@ TEST_F(TrainerLongRun, StoppedRunCountsTheCyclesDoneAndWritesItsResults)
     // Live: the total and the chart grew while the run went on.
     totalsSeen.removeDuplicates();
     chartSeen.removeDuplicates();
-    EXPECT_GE(totalsSeen.size(), 20);
-    EXPECT_GE(chartSeen.size(), 20);
+    EXPECT_GE(totalsSeen.size(), 15);  // a turn every 90 ms of the last 1.5 s
+    EXPECT_GE(chartSeen.size(), 15);
     for (int i = 1; i < totalsSeen.size(); ++i)
         EXPECT_LT(totalsSeen[i - 1].toInt(), totalsSeen[i].toInt());
     EXPECT_TRUE(progressSeen.last().endsWith(" din 20000000 cicluri")) << progressSeen.last().toStdString();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -171,37 +172,40 @@ TEST(LongRun, BarAndTimeLeftFollowTheRateSoFar)
     }
 }
 
-// The event loop turns at least every TurnInterval of work, however long a step
-// takes and however long a turn itself takes; a cheap step reads the clock
-// rarely.
+// Once the window shows, the event loop turns every TurnPeriod, or after
+// MinimumWork when a turn itself takes long, however long a step takes; a cheap
+// step reads the clock rarely.
 TEST(LongRun, EventsAreProcessedAtTheirRate)
 {
     Owner owner;
     struct Case {
         nanoseconds step;
-        nanoseconds turnCost;
+        nanoseconds turnCost;  // a repaint, say
     };
-    for (const Case& c : {Case{1us, 0ms}, Case{10us, 5ms}, Case{1ms, 0ms}, Case{30ms, 20ms}}) {
+    for (const Case& c : {Case{1us, 0ms}, Case{10us, 10ms}, Case{1ms, 1ms}, Case{30ms, 20ms}, Case{10us, 80ms}}) {
         SCOPED_TRACE(testing::Message() << c.step.count() << " ns a step, " << c.turnCost.count() << " ns a turn");
         Clock().Reset();
         std::vector<nanoseconds> turns;
         LongRun run(&owner.form, 1'000'000'000, Texts);
         run.OnTurn = [&] {
             turns.push_back(Clock().now);
-            Clock().now += c.turnCost;  // a repaint, say
+            Clock().now += c.turnCost;
         };
         ASSERT_TRUE(Work(run, c.step, 5s));
         ASSERT_GE(turns.size(), 2u);
         EXPECT_GE(turns.front(), LongRun::WindowDelay);
         EXPECT_LE(turns.front(), LongRun::WindowDelay + 2ms + c.step);
+        const nanoseconds period = std::max<nanoseconds>(LongRun::TurnPeriod, c.turnCost + LongRun::MinimumWork);
         for (std::size_t i = 1; i < turns.size(); ++i) {
-            EXPECT_GE(turns[i] - turns[i - 1], LongRun::TurnInterval + c.turnCost);
-            EXPECT_LE(turns[i] - turns[i - 1], 100ms) << "turn " << i;
+            EXPECT_GE(turns[i] - turns[i - 1], period) << "turn " << i;
+            EXPECT_LE(turns[i] - turns[i - 1], period + 2ms + c.step) << "turn " << i;
         }
         if (c.step == 1us) {
             EXPECT_LT(Clock().readings, run.Done() / 100);
         }
     }
+    // Quick steps and turns: the windows repaint at least every 100 ms.
+    EXPECT_LE(LongRun::TurnPeriod + 2ms + 1ms, 100ms);
 }
 
 // Clicks and keys aimed at the form during a run neither act then nor wait to
@@ -230,7 +234,7 @@ TEST(LongRun, InputToOtherWindowsIsSwallowedAndNotReplayed)
             QCoreApplication::postEvent(&owner.button,
                                         new QWheelEvent({5, 5}, owner.button.mapToGlobal(QPoint(5, 5)), {}, {0, 120},
                                                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
-            ASSERT_TRUE(Work(run, 10us, Clock().now + LongRun::TurnInterval + 2ms));
+            ASSERT_TRUE(Work(run, 10us, Clock().now + LongRun::TurnPeriod + 2ms));
         }
         // Some came after the last turn: the end of the run swallows those.
         PostClick(&owner.button);
@@ -256,7 +260,7 @@ TEST(LongRun, NoHandlerStartsWhileTheLoopTurns)
         ASSERT_TRUE(Work(run, 10us, LongRun::WindowDelay + 1ms));
         QMetaObject::invokeMethod(
             qApp, [&] { owner.button.click(); }, Qt::QueuedConnection);
-        ASSERT_TRUE(Work(run, 10us, Clock().now + LongRun::TurnInterval + 2ms));
+        ASSERT_TRUE(Work(run, 10us, Clock().now + LongRun::TurnPeriod + 2ms));
         EXPECT_EQ(owner.clicks, 0);
     }
     owner.button.click();
@@ -286,7 +290,7 @@ TEST(LongRun, EscapeTheButtonAndTheCloseBoxStop)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->focusWidget(), StopButton(window));
         c.press(window);
-        EXPECT_FALSE(Work(run, 10us, Clock().now + LongRun::TurnInterval + 2ms));
+        EXPECT_FALSE(Work(run, 10us, Clock().now + LongRun::TurnPeriod + 2ms));
         EXPECT_TRUE(run.StopRequested());
         EXPECT_FALSE(run.KeepGoing());
         EXPECT_TRUE(window->isVisible());
