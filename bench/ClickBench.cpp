@@ -1,6 +1,11 @@
 // The cost of one "Antrenare" press that trains 1e6 cycles and draws their error
 // curve, against TrainNetwork alone for the same cycles; and how long the chart
 // holding those points takes to repaint and to repaint at a new size.
+//
+// A press of 1e6 cycles lasts long enough to show its progress window and to let
+// the event loop turn (repaints included), as it does for the user. Each mode
+// starts on a fresh window, so its first press also pays for the chart's memory;
+// that press is shown on its own and counts among the repeats.
 
 #include "Training.h"
 #include "TrainingSet.h"
@@ -9,9 +14,11 @@
 #include <QApplication>
 #include <QPixmap>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 using namespace bptrainer;
 
@@ -21,7 +28,13 @@ constexpr int Cycles = 1'000'000;
 constexpr int Repeats = 3;
 
 // CPU time of this thread: the press and the run both happen on it, and other
-// processes sharing the machine do not count against either.
+// processes sharing the machine do not count against either. Wall time is what
+// the user waits, machine load included.
+struct Times {
+    double cpu = 1e300;
+    double wall = 1e300;
+};
+
 double ThreadSeconds()
 {
     timespec now{};
@@ -29,12 +42,22 @@ double ThreadSeconds()
     return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
-double Seconds(const std::function<void()>& run)
+double WallSeconds()
 {
-    const double start = ThreadSeconds();
-    run();
-    return ThreadSeconds() - start;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+Times Measure(const std::function<void()>& run)
+{
+    const double cpu = ThreadSeconds();
+    const double wall = WallSeconds();
+    run();
+    return {ThreadSeconds() - cpu, WallSeconds() - wall};
+}
+
+double Seconds(const std::function<void()>& run) { return Measure(run).cpu; }
+
+Times Best(Times a, Times b) { return {std::min(a.cpu, b.cpu), std::min(a.wall, b.wall)}; }
 
 void TrainAlone(LearningMode mode)
 {
@@ -59,11 +82,11 @@ void Prepare(TForm1& form, LearningMode mode)
 
 // "Initializare ponderi" (not timed), then the timed press of "Antrenare" and
 // the drawing the event loop does after it.
-double Click(TForm1& form)
+Times Click(TForm1& form)
 {
     form.Button1Click();
     QApplication::processEvents();
-    return Seconds([&form] {
+    return Measure([&form] {
         form.Button2Click();
         form.Chart1->Redraw();
         form.Chart1->grab();
@@ -79,35 +102,44 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TForm1 form;
-    Form1 = &form;
-    form.Show();
-    QApplication::processEvents();
-
+    std::unique_ptr<TForm1> form;
     for (LearningMode mode : {Batch, PatternByPattern}) {
         const char* name = mode == Batch ? "batch" : "pattern";
-        Prepare(form, mode);
-        double train = 1e300;
-        double click = 1e300;
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->Show();
+        QApplication::processEvents();
+        Prepare(*form, mode);
+        Times train;
+        Times click;
+        Times first;
         for (int i = 0; i < Repeats; ++i) {  // interleaved, best of each
-            train = std::min(train, Seconds([mode] { TrainAlone(mode); }));
-            click = std::min(click, Click(form));
+            train = Best(train, Measure([mode] { TrainAlone(mode); }));
+            const Times press = Click(*form);
+            if (i == 0)
+                first = press;
+            click = Best(click, press);
         }
-        std::printf("train_1e6_%s_cpu_s: %.3f\n", name, train);
-        std::printf("click_train_draw_1e6_%s_cpu_s: %.3f\n", name, click);
+        std::printf("train_1e6_%s_cpu_s: %.3f\n", name, train.cpu);
+        std::printf("train_1e6_%s_wall_s: %.3f\n", name, train.wall);
+        std::printf("click_train_draw_1e6_%s_cpu_s: %.3f\n", name, click.cpu);
+        std::printf("click_train_draw_1e6_%s_wall_s: %.3f\n", name, click.wall);
+        std::printf("click_train_draw_1e6_%s_first_cpu_s: %.3f\n", name, first.cpu);
+        std::printf("click_train_draw_1e6_%s_first_wall_s: %.3f\n", name, first.wall);
         if (mode == Batch)
-            std::printf("click_train_draw_1e6_vs_train: %.3f\n", click / train);
+            std::printf("click_train_draw_1e6_vs_train: %.3f\n", click.cpu / train.cpu);
         else
-            std::printf("click_train_draw_1e6_vs_train_%s: %.3f\n", name, click / train);
+            std::printf("click_train_draw_1e6_vs_train_%s: %.3f\n", name, click.cpu / train.cpu);
     }
 
     // The chart now holds 1e6 points: a repaint, and a repaint at a new size.
-    std::printf("chart_points: %d\n", form.Series1->Count());
-    std::printf("chart_repaint_1e6_ms: %.1f\n", Milliseconds([&form] { form.Chart1->grab(); }));
-    std::printf("chart_resize_repaint_1e6_ms: %.1f\n", Milliseconds([&form] {
-                    form.Chart1->resize(900, 400);
+    TForm1& last = *form;
+    std::printf("chart_points: %d\n", last.Series1->Count());
+    std::printf("chart_repaint_1e6_ms: %.1f\n", Milliseconds([&last] { last.Chart1->grab(); }));
+    std::printf("chart_resize_repaint_1e6_ms: %.1f\n", Milliseconds([&last] {
+                    last.Chart1->resize(900, 400);
                     QApplication::processEvents();
-                    form.Chart1->grab();
+                    last.Chart1->grab();
                 }));
     return 0;
 }
