@@ -2,15 +2,18 @@
 
 #include "GuardNesting.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -24,6 +27,12 @@ namespace {
 using std::chrono::nanoseconds;
 
 LongRunClock installedClock;
+std::function<bool()> installedScreenReaderCheck;
+
+bool ScreenReaderListens()
+{
+    return installedScreenReaderCheck ? installedScreenReaderCheck() : QAccessible::isActive();
+}
 
 nanoseconds SteadyNow() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
@@ -33,6 +42,10 @@ constexpr long long MaxStride = 1 << 20;
 // A run expected to end sooner than this after WindowDelay shows no window.
 constexpr nanoseconds ShortRest = LongRun::WindowDelay / 2;
 constexpr int BarSteps = 1000;
+// How long a turn waits for an assistive tool's next question, and how long it
+// answers questions at most.
+constexpr std::chrono::milliseconds QuietTime{3};
+constexpr nanoseconds AnswerBudget = std::chrono::milliseconds(30);
 constexpr int MinimumBarWidth = 280;
 
 double Seconds(nanoseconds duration) { return std::chrono::duration<double>(duration).count(); }
@@ -84,15 +97,21 @@ bool IsUserInput(QEvent::Type type)
 }
 
 // Swallows user input aimed anywhere but one window: at its widgets and its
-// window-system window everything passes.
+// window-system window everything passes. Counts the other events delivered,
+// timers left out.
 class InputSwallower : public QObject {
 public:
     explicit InputSwallower(QWidget* window) : window_(window) {}
+    long long Delivered() const { return delivered_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        return IsUserInput(event->type()) && !Inside(watched);
+        if (IsUserInput(event->type()))
+            return !Inside(watched);
+        if (event->type() != QEvent::Timer)
+            ++delivered_;
+        return false;
     }
 
 private:
@@ -108,6 +127,7 @@ private:
     }
 
     QPointer<QWidget> window_;
+    long long delivered_ = 0;
 };
 
 // The progress window. Qt's QProgressDialog would process events inside every
@@ -183,6 +203,8 @@ private:
 
 void SetLongRunClock(LongRunClock clock) { installedClock = std::move(clock); }
 
+void SetLongRunScreenReaderCheck(std::function<bool()> check) { installedScreenReaderCheck = std::move(check); }
+
 struct LongRun::Impl {
     LongRunClock clock;
     QPointer<QWidget> owner;
@@ -251,10 +273,29 @@ struct LongRun::Impl {
     }
 
     // Lets the event loop run once; no handler of the window layer runs meanwhile.
+    // A screen reader asks one question at a time over the accessibility bus
+    // and waits for each answer: while it is active, a turn goes on as long as
+    // events keep coming (within a budget), so that its questions are not
+    // answered one per turn.
     void ProcessEvents()
     {
         detail::HandlersHeld held;
         QCoreApplication::processEvents();
+        if (!ScreenReaderListens() || swallower == nullptr)
+            return;
+        QElapsedTimer spent;
+        spent.start();
+        while (spent.nsecsElapsed() < AnswerBudget.count()) {
+            const long long before = swallower->Delivered();
+            QTimer quiet;
+            quiet.setSingleShot(true);
+            quiet.setTimerType(Qt::PreciseTimer);
+            quiet.start(QuietTime);
+            while (quiet.isActive() && swallower->Delivered() == before)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (swallower->Delivered() == before)
+                break;
+        }
     }
 };
 

@@ -41,6 +41,11 @@ using LongRunClock = std::function<std::chrono::nanoseconds()>;
 // how fast the machine is.
 void SetLongRunClock(LongRunClock clock);
 
+// Replaces the question whether an assistive tool (a screen reader) listens,
+// which Qt's accessibility layer answers otherwise (an empty function puts it
+// back). Tests answer it themselves: Qt's offscreen platform has no such layer.
+void SetLongRunScreenReaderCheck(std::function<bool()> check);
+
 class LongRun {
 public:
     // How long a run goes without a window; a run then close to its end goes on

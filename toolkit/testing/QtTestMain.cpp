@@ -17,6 +17,7 @@ class ResetBetweenTests : public ::testing::EmptyTestEventListener {
         tk::SetDialogSink(&tk::testing::Dialogs());
         tk::testing::LongRunTime().Reset();
         tk::SetLongRunClock([] { return tk::testing::LongRunTime().Read(); });
+        tk::SetLongRunScreenReaderCheck({});
     }
 };
 

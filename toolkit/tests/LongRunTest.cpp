@@ -14,10 +14,13 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -206,6 +209,50 @@ TEST(LongRun, EventsAreProcessedAtTheirRate)
     }
     // Quick steps and turns: the windows repaint at least every 100 ms.
     EXPECT_LE(LongRun::TurnPeriod + 2ms + 1ms, 100ms);
+}
+
+// A screen reader asks one question at a time and waits for each answer (here a
+// thread stands for it): while it is active, a turn answers question after
+// question instead of one per turn.
+TEST(LongRun, ScreenReaderQuestionsAreAnsweredInOneGo)
+{
+    Owner owner;
+    struct Listening {
+        Listening()
+        {
+            tk::SetLongRunScreenReaderCheck([] { return true; });
+        }
+        ~Listening() { tk::SetLongRunScreenReaderCheck({}); }
+    } screenReaderListens;
+    constexpr int Questions = 20;
+    QObject answerer;
+    std::atomic<int> answered{0};
+    QSemaphore answers;
+    std::thread screenReader([&] {
+        for (int i = 0; i < Questions; ++i) {
+            QMetaObject::invokeMethod(
+                &answerer,
+                [&] {
+                    ++answered;
+                    answers.release();
+                },
+                Qt::QueuedConnection);
+            if (!answers.tryAcquire(1, 5000))
+                return;
+        }
+    });
+    int turns = 0;
+    {
+        LongRun run(&owner.form, 1'000'000'000, Texts);
+        run.OnTurn = [&] { ++turns; };
+        while (answered < Questions && turns < Questions) {
+            Clock().now += 10us;
+            run.KeepGoing();
+        }
+    }
+    screenReader.join();
+    EXPECT_EQ(answered, Questions);
+    EXPECT_LE(turns, Questions / 4);
 }
 
 // Clicks and keys aimed at the form during a run neither act then nor wait to
