@@ -216,6 +216,7 @@ struct LongRun::Impl {
     nanoseconds lastTurnEnd{};
     long long stride = 1;
     bool stopRequested = false;
+    bool shown = false;  // the window has been shown: the event loop turns
     QPointer<ProgressWindow> window;
     std::unique_ptr<InputSwallower> swallower;
     // The application's override cursors while the window shows (the top one
@@ -261,6 +262,7 @@ struct LongRun::Impl {
 
     void ShowWindow(long long done, nanoseconds now)
     {
+        shown = true;
         SuspendOverrideCursors();
         window = new ProgressWindow(owner != nullptr ? owner->window() : nullptr, texts, steps,
                                     [this] { stopRequested = true; });
@@ -272,11 +274,11 @@ struct LongRun::Impl {
         window->activateWindow();
     }
 
-    // Lets the event loop run once; no handler of the window layer runs meanwhile.
-    // A screen reader asks one question at a time over the accessibility bus
-    // and waits for each answer: while it is active, a turn goes on as long as
-    // events keep coming (within a budget), so that its questions are not
-    // answered one per turn.
+    // Lets the event loop run once; no handler of the window layer runs
+    // meanwhile. A screen reader asks one question at a time over the
+    // accessibility bus and waits for each answer: while one listens, the turn
+    // goes on as long as events keep coming (within a budget), so that its
+    // questions are not answered one per turn.
     void ProcessEvents()
     {
         detail::HandlersHeld held;
@@ -313,15 +315,16 @@ LongRun::LongRun(QWidget* owner, long long steps, const LongRunTexts& texts) : i
 LongRun::~LongRun()
 {
     Impl& d = *impl_;
-    if (d.window == nullptr)
+    if (!d.shown)
         return;
     try {
         d.ProcessEvents();  // input that came since the last turn goes too
     } catch (...) {
         // The run's own outcome matters more than the last repaint.
     }
-    const bool active = d.window->isActiveWindow();
-    d.window->hide();
+    const bool active = d.window != nullptr && d.window->isActiveWindow();
+    if (d.window != nullptr)
+        d.window->hide();
     qApp->removeEventFilter(d.swallower.get());
     delete d.window.data();
     d.RestoreCursors();
@@ -346,7 +349,7 @@ bool LongRun::Check()
     untilCheck_ = d.stride;
 
     bool turn = false;
-    if (d.window == nullptr) {
+    if (!d.shown) {
         const nanoseconds elapsed = now - d.start;
         const bool nearEnd = d.SecondsLeft(done_, now) < Seconds(ShortRest);
         if (elapsed >= WindowDelay && (!nearEnd || elapsed >= 2 * WindowDelay)) {
@@ -358,7 +361,8 @@ bool LongRun::Check()
     }
     if (turn) {
         d.lastTurnStart = now;
-        d.window->Update(done_, d.SecondsLeft(done_, now));
+        if (d.window != nullptr)
+            d.window->Update(done_, d.SecondsLeft(done_, now));
         if (OnTurn)
             OnTurn();
         d.ProcessEvents();
