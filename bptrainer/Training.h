@@ -18,9 +18,14 @@ using ContinueQuery = std::function<bool()>;
 
 // Trains the network of `state` for `cycles` cycles of backpropagation with learning
 // rate `rate`, handing one (TotalCycles + k, error of cycle k) point to `sink` after
-// every cycle, then adds the cycles done to TotalCycles and returns them: `cycles`,
-// or fewer when `keepGoing` answered false. Without thresholds, B1 and B2 are
-// zeroed first and stay zero.
+// every cycle, then adds the cycles run to TotalCycles. Without thresholds, B1 and B2
+// are zeroed first and stay zero. When `sink` and `keepGoing` are called, the
+// network and Outputs are those the cycles so far have left; neither may change
+// `state` (a run keeps working copies of small networks and writes them back after
+// every cycle).
+//
+// Returns the number of cycles run: `cycles`, or fewer when `keepGoing` answered
+// false. A run stopped after k cycles leaves exactly what a run of k cycles leaves.
 //
 // Refused with std::invalid_argument, before anything changes: no network, an
 // unknown mode, a negative cycle count, a total that would pass INT32_MAX, a rate
