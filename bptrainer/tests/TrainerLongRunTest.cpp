@@ -4,20 +4,21 @@
 // one, and nothing the user does meanwhile starts another run.
 
 #include "TrainerWindowFixture.h"
+#include "WindowDriving.h"
 
 #include "FloatingPointError.h"
 #include "LocaleNumbers.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <chrono>
 
 using namespace bptrainer;
 using namespace std::chrono_literals;
+using tk::testing::PostClick;
+using tk::testing::PostKey;
 
 namespace {
 
@@ -30,21 +31,6 @@ QWidget* ProgressWindow()
         if (widget->isVisible() && widget->windowTitle() == "Antrenare in curs")
             return widget;
     return nullptr;
-}
-
-void PostClick(QWidget* widget)
-{
-    const QPointF centre = QRectF(widget->rect()).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(
-            widget, new QMouseEvent(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
-}
-
-void PostKey(QObject* receiver, int key)
-{
-    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
 class TrainerLongRun : public TrainerWindowTest {
@@ -95,7 +81,7 @@ TEST_F(TrainerLongRun, StoppedRunCountsTheCyclesDoneAndWritesItsResults)
     StopAt(2s);
     Train("0.5", "20000000");
 
-    const int done = form->TotalCycles - 7;
+    const int done = form->State.TotalCycles - 7;
     EXPECT_GT(done, 1900);
     EXPECT_LT(done, 2100);
     EXPECT_EQ(ProgressWindow(), nullptr);
@@ -107,11 +93,12 @@ TEST_F(TrainerLongRun, StoppedRunCountsTheCyclesDoneAndWritesItsResults)
     EXPECT_EQ(form->Series1->Points().back().x(), 7 + done);
 
     EXPECT_EQ(form->Edit1->Text(), QString::number(7 + done));
-    EXPECT_EQ(OutputTexts(),
-              QStringList({tk::FixedText(form->Outputs(0, 0), 5, 4), tk::FixedText(form->Outputs(0, 1), 5, 4),
-                           tk::FixedText(form->Outputs(0, 2), 5, 4), tk::FixedText(form->Outputs(0, 3), 5, 4)}));
-    EXPECT_EQ(WeightCaptions()[0], tk::FixedText(form->W1(0, 0), 6, 4));
-    EXPECT_EQ(ThresholdCaptions()[2], tk::FixedText(form->B2(0, 0), 6, 4));
+    EXPECT_EQ(
+        OutputTexts(),
+        QStringList({tk::FixedText(form->State.Outputs(0, 0), 5, 4), tk::FixedText(form->State.Outputs(0, 1), 5, 4),
+                     tk::FixedText(form->State.Outputs(0, 2), 5, 4), tk::FixedText(form->State.Outputs(0, 3), 5, 4)}));
+    EXPECT_EQ(WeightCaptions()[0], tk::FixedText(form->State.W1(0, 0), 6, 4));
+    EXPECT_EQ(ThresholdCaptions()[2], tk::FixedText(form->State.B2(0, 0), 6, 4));
 
     // Live: the total and the chart grew while the run went on.
     totalsSeen.removeDuplicates();
@@ -138,31 +125,31 @@ TEST_F(TrainerLongRun, StoppedRunThenTheRestEqualsOneRun)
         form = std::make_unique<TForm1>();
         form->Show();
         ChooseOptions(LogicXor, c.mode, c.thresholds, 0);
-        Press(form->Button1);
-        Choose(form->RadioGroupEroare, 1);
+        tk::testing::Click(form->Button1);
+        tk::testing::ChooseOption(form->RadioGroupEroare, 1);
         Clock().Reset();
         StopAt(1500ms);
         Train("0.5", all);
-        const int done = form->TotalCycles;
+        const int done = form->State.TotalCycles;
         ASSERT_GT(done, 0);
         ASSERT_LT(done, 3000);
         Clock().Reset();
         Train("0.5", QString::number(3000 - done));
-        const TrainerState split = *form;
+        const TrainerState split = form->State;
         const std::vector<QPointF> splitPoints = form->Series1->Points();
         const QStringList splitTexts = Written();
 
         form = std::make_unique<TForm1>();
         form->Show();
         ChooseOptions(LogicXor, c.mode, c.thresholds, 0);
-        Press(form->Button1);
-        Choose(form->RadioGroupEroare, 1);
+        tk::testing::Click(form->Button1);
+        tk::testing::ChooseOption(form->RadioGroupEroare, 1);
         Train("0.5", all);
 
-        EXPECT_EQ(form->TotalCycles, split.TotalCycles);
-        for (const auto& [whole, parts] :
-             {std::pair{&form->W1, &split.W1}, std::pair{&form->B1, &split.B1}, std::pair{&form->W2, &split.W2},
-              std::pair{&form->B2, &split.B2}, std::pair{&form->Outputs, &split.Outputs}})
+        EXPECT_EQ(form->State.TotalCycles, split.TotalCycles);
+        for (const auto& [whole, parts] : {std::pair{&form->State.W1, &split.W1}, std::pair{&form->State.B1, &split.B1},
+                                           std::pair{&form->State.W2, &split.W2}, std::pair{&form->State.B2, &split.B2},
+                                           std::pair{&form->State.Outputs, &split.Outputs}})
             for (int i = 0; i < whole->Rows(); ++i)
                 for (int j = 0; j < whole->Cols(); ++j)
                     EXPECT_EQ((*whole)(i, j), (*parts)(i, j));
@@ -198,11 +185,11 @@ TEST_F(TrainerLongRun, PressingAntrenareDuringARunStartsNoOtherRun)
     Train("0.5", "1000000");
     EXPECT_GE(posted, 5);
 
-    const int done = form->TotalCycles;
+    const int done = form->State.TotalCycles;
     EXPECT_GT(done, 2900);
     EXPECT_LT(done, 3100);
     tk::testing::ProcessEvents();
-    EXPECT_EQ(form->TotalCycles, done);
+    EXPECT_EQ(form->State.TotalCycles, done);
     EXPECT_EQ(form->Series1->Count(), done);
     EXPECT_EQ(form->Edit1->Text(), QString::number(done));
     EXPECT_EQ(ProgressWindow(), nullptr);
@@ -210,7 +197,7 @@ TEST_F(TrainerLongRun, PressingAntrenareDuringARunStartsNoOtherRun)
     // The button works again after the run.
     Clock().Reset();
     Train("0.5", "5");
-    EXPECT_EQ(form->TotalCycles, done + 5);
+    EXPECT_EQ(form->State.TotalCycles, done + 5);
 }
 
 // A floating-point error in the middle of a long run is reported as for any run:
@@ -221,7 +208,7 @@ TEST_F(TrainerLongRun, PressingAntrenareDuringARunStartsNoOtherRun)
 TEST_F(TrainerLongRun, FailureMidRunIsReportedAsBefore)
 {
     InitFixed(LogicXor, PatternByPattern);
-    Choose(form->RadioGroupEroare, 1);
+    tk::testing::ChooseOption(form->RadioGroupEroare, 1);
     Train("0.5", "2");
     const QStringList written = Written();
 
@@ -239,7 +226,7 @@ TEST_F(TrainerLongRun, FailureMidRunIsReportedAsBefore)
     EXPECT_EQ(dialogs.errors[0], "Floating point overflow.");
     totalsSeen.removeDuplicates();
     EXPECT_GE(totalsSeen.size(), 10) << "the window never showed the total so far";
-    EXPECT_EQ(form->TotalCycles, 2);
+    EXPECT_EQ(form->State.TotalCycles, 2);
     EXPECT_EQ(Written(), written);
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

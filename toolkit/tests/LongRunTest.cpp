@@ -5,13 +5,12 @@
 #include "Controls.h"
 #include "Form.h"
 #include "TestSupport.h"
+#include "WindowDriving.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
@@ -28,6 +27,10 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::nanoseconds;
 using tk::LongRun;
+using tk::testing::PostClick;
+using tk::testing::PostClose;
+using tk::testing::PostKey;
+using tk::testing::PostWheel;
 
 const tk::LongRunTexts Texts{"Working", "%1 of %2 steps", "Stop", "%1 s left", "%1 min %2 s left", "%1 h %2 min left"};
 
@@ -64,21 +67,6 @@ bool Work(LongRun& run, nanoseconds cost, nanoseconds until)
 QString LabelText(QWidget* window, int index) { return window->findChildren<QLabel*>().at(index)->text(); }
 
 QPushButton* StopButton(QWidget* window) { return window->findChild<QPushButton*>(); }
-
-void PostClick(QWidget* widget)
-{
-    const QPointF centre = QRectF(widget->rect()).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(
-            widget, new QMouseEvent(type, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
-}
-
-void PostKey(QObject* receiver, int key, const QString& text = {})
-{
-    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
-}
 
 // Before the delay a run neither shows a window nor lets the event loop run;
 // after it, the window shows the caller's texts and the loop has run.
@@ -278,9 +266,7 @@ TEST(LongRun, InputToOtherWindowsIsSwallowedAndNotReplayed)
             PostKey(&owner.button, Qt::Key_Space);
             PostKey(&owner.button, Qt::Key_Return);
             PostKey(&owner.field, Qt::Key_B, "b");
-            QCoreApplication::postEvent(&owner.button,
-                                        new QWheelEvent({5, 5}, owner.button.mapToGlobal(QPoint(5, 5)), {}, {0, 120},
-                                                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+            PostWheel(&owner.button, 1);
             ASSERT_TRUE(Work(run, 10us, Clock().now + LongRun::TurnPeriod + 2ms));
         }
         // Some came after the last turn: the end of the run swallows those.
@@ -326,7 +312,7 @@ TEST(LongRun, EscapeTheButtonAndTheCloseBoxStop)
     const Case cases[] = {
         {"Escape", [](QWidget* window) { PostKey(window->focusWidget(), Qt::Key_Escape); }},
         {"button", [](QWidget* window) { PostClick(StopButton(window)); }},
-        {"close box", [](QWidget* window) { QCoreApplication::postEvent(window, new QCloseEvent); }},
+        {"close box", [](QWidget* window) { PostClose(window); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
