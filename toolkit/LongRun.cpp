@@ -98,10 +98,14 @@ bool IsUserInput(QEvent::Type type)
 
 // Swallows user input aimed anywhere but one window: at its widgets and its
 // window-system window everything passes. Counts the other events delivered,
-// timers left out.
+// timers left out. A request to close the owner's window is put off: it stops
+// the run instead, and the run's end closes the window.
 class InputSwallower : public QObject {
 public:
-    explicit InputSwallower(QWidget* window) : window_(window) {}
+    InputSwallower(QWidget* window, QWidget* owner, std::function<void()> ownerClosing)
+        : window_(window), owner_(owner), ownerClosing_(std::move(ownerClosing))
+    {
+    }
     long long Delivered() const { return delivered_; }
 
 protected:
@@ -109,6 +113,11 @@ protected:
     {
         if (IsUserInput(event->type()))
             return !Inside(watched);
+        if (event->type() == QEvent::Close && owner_ != nullptr && watched == owner_) {
+            event->ignore();
+            ownerClosing_();
+            return true;
+        }
         if (event->type() != QEvent::Timer)
             ++delivered_;
         return false;
@@ -127,6 +136,8 @@ private:
     }
 
     QPointer<QWidget> window_;
+    QPointer<QWidget> owner_;
+    std::function<void()> ownerClosing_;
     long long delivered_ = 0;
 };
 
@@ -216,7 +227,8 @@ struct LongRun::Impl {
     nanoseconds lastTurnEnd{};
     long long stride = 1;
     bool stopRequested = false;
-    bool shown = false;  // the window has been shown: the event loop turns
+    bool closeOwner = false;  // the owner's window was asked to close meanwhile
+    bool shown = false;       // the window has been shown: the event loop turns
     QPointer<ProgressWindow> window;
     std::unique_ptr<InputSwallower> swallower;
     // The application's override cursors while the window shows (the top one
@@ -267,7 +279,11 @@ struct LongRun::Impl {
         window = new ProgressWindow(owner != nullptr ? owner->window() : nullptr, texts, steps,
                                     [this] { stopRequested = true; });
         window->Update(done, SecondsLeft(done, now));
-        swallower = std::make_unique<InputSwallower>(window);
+        QWidget* ownerWindow = owner != nullptr ? owner->window() : nullptr;
+        swallower = std::make_unique<InputSwallower>(window, ownerWindow, [this] {
+            stopRequested = true;
+            closeOwner = true;
+        });
         qApp->installEventFilter(swallower.get());
         window->show();
         window->raise();
@@ -330,6 +346,12 @@ LongRun::~LongRun()
     d.RestoreCursors();
     if (active && d.owner != nullptr)
         d.owner->window()->activateWindow();
+    if (d.closeOwner && d.owner != nullptr) {
+        // After the handler that runs has written the run's results.
+        QPointer<QWidget> window = d.owner->window();
+        QMetaObject::invokeMethod(
+            window, [window] { window->close(); }, Qt::QueuedConnection);
+    }
 }
 
 bool LongRun::StopRequested() const { return impl_->stopRequested; }

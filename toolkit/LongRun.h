@@ -10,7 +10,9 @@
 // window system and screen readers get their answers. While the loop turns,
 // user input aimed anywhere but the progress window is swallowed (nothing queues
 // up to be replayed when the run ends) and the window layer's event handlers do
-// not run (no handler starts inside the one that runs).
+// not run (no handler starts inside the one that runs). A request to close the
+// owner's window that reaches it meanwhile stops the run, and the window closes
+// once the handler that ran it has returned.
 
 #include "Handler.h"
 

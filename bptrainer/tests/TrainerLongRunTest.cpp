@@ -200,6 +200,48 @@ TEST_F(TrainerLongRun, PressingAntrenareDuringARunStartsNoOtherRun)
     EXPECT_EQ(form->State.TotalCycles, done + 5);
 }
 
+// Closing the trainer during a run ends the run as "Opreste" does, writes its
+// results, and then ends the program, as closing the trainer always does.
+TEST_F(TrainerLongRun, ClosingTheWindowStopsTheRunThenEndsTheProgram)
+{
+    form.reset();
+    tk::testing::TestApplication application;
+    form = std::make_unique<TForm1>();  // the program's main window
+    bool runEnded = false;
+    bool visibleAfterRun = false;
+    QStringList written;
+    const int exitCode = application.Run([&] {
+        InitFixed(LogicXor, PatternByPattern);
+        Clock().perReading = 1ms;
+        bool closed = false;
+        Clock().onReading = [&](std::chrono::nanoseconds now) {
+            if (ProgressWindow() != nullptr && now >= 1s && !closed) {
+                closed = true;
+                tk::testing::PostClose(form.get());
+            }
+        };
+        tk::testing::ReplaceText(form->Edit8, "0.5");
+        tk::testing::ReplaceText(form->Edit7, "20000000");
+        tk::testing::Click(form->Button2);
+        runEnded = true;
+        visibleAfterRun = form->isVisible();
+        written = Written();
+    });
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(runEnded);
+    EXPECT_TRUE(visibleAfterRun);
+    EXPECT_FALSE(form->isVisible());
+    const int done = form->State.TotalCycles;
+    EXPECT_GT(done, 900);
+    EXPECT_LT(done, 1100);
+    EXPECT_EQ(form->Series1->Count(), done);
+    EXPECT_EQ(written.at(0), QString::number(done));
+    EXPECT_EQ(written.at(1), tk::FixedText(form->State.Outputs(0, 0), 5, 4));
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
 // A floating-point error in the middle of a long run is reported as for any run:
 // the total and every field keep what the last completed run wrote, although
 // Edit1 showed the total so far meanwhile. (The trainer's overflows come in the

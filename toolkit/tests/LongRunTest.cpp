@@ -334,6 +334,36 @@ TEST(LongRun, EscapeTheButtonAndTheCloseBoxStop)
     EXPECT_EQ(QApplication::activeWindow(), &owner.form);
 }
 
+// A request to close the owner's window during a run stops the run; the window
+// stays open until the run and the handler around it have ended, then closes.
+TEST(LongRun, ClosingTheOwnerStopsTheRunThenCloses)
+{
+    Owner owner;
+    bool visibleAfterRun = false;
+    {
+        LongRun run(&owner.form, 1'000'000'000, Texts);
+        ASSERT_TRUE(Work(run, 10us, LongRun::WindowDelay + 1ms));
+        PostClose(&owner.form);
+        EXPECT_FALSE(Work(run, 10us, Clock().now + LongRun::TurnPeriod + 2ms));
+        EXPECT_TRUE(run.StopRequested());
+        EXPECT_TRUE(owner.form.isVisible());
+    }
+    visibleAfterRun = owner.form.isVisible();
+    tk::testing::ProcessEvents();
+    EXPECT_TRUE(visibleAfterRun);
+    EXPECT_FALSE(owner.form.isVisible());
+
+    // The request is not remembered: a later run goes on and leaves the window open.
+    owner.form.Show();
+    Clock().Reset();
+    {
+        LongRun run(&owner.form, 1'000'000'000, Texts);
+        ASSERT_TRUE(Work(run, 10us, LongRun::WindowDelay + 3 * LongRun::TurnPeriod));
+    }
+    tk::testing::ProcessEvents();
+    EXPECT_TRUE(owner.form.isVisible());
+}
+
 // The application's wait cursor moves onto the other windows while the progress
 // window shows (which keeps the normal cursor), and comes back after.
 TEST(LongRun, WaitCursorStaysOverTheOtherWindows)
