@@ -5,7 +5,8 @@
 // A press of 1e6 cycles lasts long enough to show its progress window and to let
 // the event loop turn (repaints included), as it does for the user. Each mode
 // starts on a fresh window, so its first press also pays for the chart's memory;
-// that press is shown on its own and counts among the repeats.
+// that press is shown on its own and counts among the repeats. Presses and runs
+// alone alternate; each figure is the median of its repeats.
 
 #include "Training.h"
 #include "TrainingSet.h"
@@ -19,20 +20,21 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace bptrainer;
 
 namespace {
 
 constexpr int Cycles = 1'000'000;
-constexpr int Repeats = 3;
+constexpr int Repeats = 5;
 
 // CPU time of this thread: the press and the run both happen on it, and other
 // processes sharing the machine do not count against either. Wall time is what
 // the user waits, machine load included.
 struct Times {
-    double cpu = 1e300;
-    double wall = 1e300;
+    double cpu = 0;
+    double wall = 0;
 };
 
 double ThreadSeconds()
@@ -57,7 +59,18 @@ Times Measure(const std::function<void()>& run)
 
 double Seconds(const std::function<void()>& run) { return Measure(run).cpu; }
 
-Times Best(Times a, Times b) { return {std::min(a.cpu, b.cpu), std::min(a.wall, b.wall)}; }
+// CPU and wall time each the median of their own.
+Times Median(std::vector<Times> times)
+{
+    const auto middle = [&times](double Times::*field) {
+        std::vector<double> values;
+        for (const Times& t : times)
+            values.push_back(t.*field);
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    return {middle(&Times::cpu), middle(&Times::wall)};
+}
 
 void TrainAlone(LearningMode mode)
 {
@@ -110,16 +123,15 @@ int main(int argc, char** argv)
         form->Show();
         QApplication::processEvents();
         Prepare(*form, mode);
-        Times train;
-        Times click;
-        Times first;
-        for (int i = 0; i < Repeats; ++i) {  // interleaved, best of each
-            train = Best(train, Measure([mode] { TrainAlone(mode); }));
-            const Times press = Click(*form);
-            if (i == 0)
-                first = press;
-            click = Best(click, press);
+        std::vector<Times> trains;
+        std::vector<Times> presses;
+        for (int i = 0; i < Repeats; ++i) {  // interleaved
+            trains.push_back(Measure([mode] { TrainAlone(mode); }));
+            presses.push_back(Click(*form));
         }
+        const Times train = Median(trains);
+        const Times click = Median(presses);
+        const Times first = presses.front();
         std::printf("train_1e6_%s_cpu_s: %.3f\n", name, train.cpu);
         std::printf("train_1e6_%s_wall_s: %.3f\n", name, train.wall);
         std::printf("click_train_draw_1e6_%s_cpu_s: %.3f\n", name, click.cpu);
