@@ -210,10 +210,10 @@ TEST_F(TrainerLongRun, ClosingTheWindowStopsTheRunThenEndsTheProgram)
     bool runEnded = false;
     bool visibleAfterRun = false;
     QStringList written;
+    bool closed = false;
     const int exitCode = application.Run([&] {
         InitFixed(LogicXor, PatternByPattern);
         Clock().perReading = 1ms;
-        bool closed = false;
         Clock().onReading = [&](std::chrono::nanoseconds now) {
             if (ProgressWindow() != nullptr && now >= 1s && !closed) {
                 closed = true;
@@ -229,6 +229,7 @@ TEST_F(TrainerLongRun, ClosingTheWindowStopsTheRunThenEndsTheProgram)
     });
 
     EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(closed);
     EXPECT_TRUE(runEnded);
     EXPECT_TRUE(visibleAfterRun);
     EXPECT_FALSE(form->isVisible());
