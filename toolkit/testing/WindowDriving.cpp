@@ -2,9 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
@@ -63,6 +65,33 @@ void TurnWheel(QWidget* target, int notches)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &wheel);
 }
+
+// ---- Input that waits in the queue ----------------------------------------------
+
+void PostClick(QWidget* control)
+{
+    const QPointF centre = QRectF(control->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            control, new QMouseEvent(type, centre, control->mapToGlobal(centre), Qt::LeftButton,
+                                     type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+}
+
+void PostKey(QObject* receiver, int key, const QString& text)
+{
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+void PostWheel(QWidget* target, int notches)
+{
+    const QPointF centre = QRectF(target->rect()).center();
+    QCoreApplication::postEvent(target,
+                                new QWheelEvent(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches),
+                                                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+}
+
+void PostClose(QWidget* window) { QCoreApplication::postEvent(window, new QCloseEvent); }
 
 // ---- Sliders, lists and options ------------------------------------------------
 
