@@ -48,7 +48,8 @@ foreach(program IN ITEMS neuronlab bptrainer)
     execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --pedantic "${metainfo}"
                     OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE invalid)
     # Anything beyond the success line is a finding, even a pedantic one.
-    string(REGEX REPLACE "[^\n]*Validation was successful\.?[ \n]*" "" findings "${report}")
+    string(REGEX REPLACE "[^\n]*Validation was successful[^\n]*" "" findings "${report}")
+    string(STRIP "${findings}" findings)
     if(invalid OR NOT findings STREQUAL "")
       message(FATAL_ERROR "${program}: appstreamcli finds fault with the metadata:\n${report}")
     endif()
