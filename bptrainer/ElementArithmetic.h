@@ -7,6 +7,8 @@
 // Infinities and NaNs already present in the operands pass through silently, as
 // IEEE arithmetic has it; underflow to 0 or a subnormal is never an error.
 
+#include "ExtendedExp.h"
+
 #include <cmath>
 
 namespace bptrainer {
@@ -36,10 +38,10 @@ inline double MulAdd(double sum, double a, double b) { return Store(sum + static
 // it would round to 0.
 [[gnu::cold]] [[noreturn]] void ExpOverflow();
 
-// The logistic sigmoid 1 / (1 + e^(-x)).
+// The logistic sigmoid 1 / (1 + e^(-x)), e^(-x) as expl computes it (ExtendedExp.h).
 inline double LogSig(double x)
 {
-    const long double e = std::exp(-static_cast<long double>(x));
+    const long double e = Exp(-static_cast<long double>(x));
     if (std::isinf(e) && std::isfinite(x)) [[unlikely]]
         ExpOverflow();
     return Store(1.0L / (1.0L + e), x);

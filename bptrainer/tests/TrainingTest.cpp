@@ -2,6 +2,7 @@
 #include "FloatingPointError.h"
 
 #include "MatrixTestSupport.h"
+#include "ReferenceTraining.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,134 @@ TEST_F(TrainingTest, OverflowStopsTheRunAndLeavesTheTotal)
         EXPECT_NE(state.W2, before.W2);  // the updates made before the fault stay
     }
 }
+
+// A fault ends a run with a stop query as it ends one without: every cycle that
+// completed was asked about, and the total stays.
+TEST_F(TrainingTest, OverflowEndsAStoppableRunTheSameWay)
+{
+    state.SelectTargets(LogicAnd);  // overflows in the second cycle
+    state.TotalCycles = 7;
+    int asked = 0;
+    const auto keepGoing = [&asked] {
+        ++asked;
+        return true;
+    };
+    EXPECT_THROW(TrainNetwork(state, Batch, true, 1e5, 100, run.Sink(), keepGoing), FloatingPointError);
+    EXPECT_EQ(run.points.size(), 1u);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(state.TotalCycles, 7);
+}
+
+// ---- Stopping a run -------------------------------------------------------------
+
+struct StopCase {
+    const char* name;
+    int hidden;  // 2: the fixed network; otherwise that many random neurons
+    LearningMode mode;
+    bool thresholds;
+    friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TrainingStopTest : public testing::TestWithParam<StopCase> {
+protected:
+    void SetUp() override
+    {
+        ResetRandomSeed();
+        start.SetupTrainingSet();
+        start.SelectTargets(LogicXor);
+        if (GetParam().hidden == 2)
+            start.InitFixedNetwork();
+        else
+            start.InitRandomNetwork(GetParam().hidden);
+        start.TotalCycles = 100;
+    }
+
+    int Train(TrainerState& state, int cycles, const PointSink& sink, const ContinueQuery& keepGoing = {}) const
+    {
+        return TrainNetwork(state, GetParam().mode, GetParam().thresholds, 0.5, cycles, sink, keepGoing);
+    }
+
+    TrainerState start;
+};
+
+// A run of N stopped after k cycles leaves what a run of k cycles leaves; a run of
+// N - k after it ends where one run of N ends, with the same points.
+TEST_P(TrainingStopTest, AStoppedRunIsAShorterRun)
+{
+    constexpr int N = 60;
+    constexpr int K = 23;
+    TrainerState whole = start;
+    Recorder wholeRun;
+    EXPECT_EQ(Train(whole, N, wholeRun.Sink()), N);
+
+    TrainerState split = start;
+    Recorder splitRun;
+    std::vector<std::size_t> pointsWhenAsked;
+    const auto keepGoing = [&] {
+        pointsWhenAsked.push_back(splitRun.points.size());
+        return pointsWhenAsked.size() < K;
+    };
+    EXPECT_EQ(Train(split, N, splitRun.Sink(), keepGoing), K);
+    // Asked once per cycle, each time after the cycle's point.
+    ASSERT_EQ(pointsWhenAsked.size(), static_cast<std::size_t>(K));
+    for (std::size_t k = 0; k < pointsWhenAsked.size(); ++k)
+        EXPECT_EQ(pointsWhenAsked[k], k + 1);
+    TrainerState shorter = start;
+    Train(shorter, K, nullptr);
+    EXPECT_TRUE(SameBits(split, shorter));
+    EXPECT_EQ(split.TotalCycles, start.TotalCycles + K);
+
+    EXPECT_EQ(Train(split, N - K, splitRun.Sink()), N - K);
+    EXPECT_TRUE(SameBits(split, whole));
+    EXPECT_EQ(splitRun.points, wholeRun.points);
+}
+
+// The sink and the query see the network and outputs of the cycles run so far; the
+// total grows when the run ends.
+TEST_P(TrainingStopTest, SinkAndQuerySeeTheCyclesSoFar)
+{
+    TrainerState state = start;
+    std::vector<TrainerState> seenBySink, seenByQuery;
+    Train(
+        state, 4, [&](double, double) { seenBySink.push_back(state); },
+        [&] {
+            seenByQuery.push_back(state);
+            return true;
+        });
+    ASSERT_EQ(seenBySink.size(), 4u);
+    ASSERT_EQ(seenByQuery.size(), 4u);
+    for (int k = 1; k <= 4; ++k) {
+        TrainerState shorter = start;
+        Train(shorter, k, nullptr);
+        shorter.TotalCycles = start.TotalCycles;
+        EXPECT_TRUE(SameBits(seenBySink[k - 1], shorter)) << "cycle " << k;
+        EXPECT_TRUE(SameBits(seenByQuery[k - 1], shorter)) << "cycle " << k;
+    }
+}
+
+TEST_P(TrainingStopTest, StopAfterTheFirstCycleAndNoQueryWithoutCycles)
+{
+    TrainerState state = start;
+    int asked = 0;
+    const auto stop = [&asked] {
+        ++asked;
+        return false;
+    };
+    EXPECT_EQ(Train(state, 0, nullptr, stop), 0);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Train(state, 1000, nullptr, stop), 1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(state.TotalCycles, start.TotalCycles + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModesThresholdsAndSizes, TrainingStopTest,
+                         testing::Values(StopCase{"FixedPatternByPattern", 2, PatternByPattern, true},
+                                         StopCase{"FixedPatternByPatternNoThresholds", 2, PatternByPattern, false},
+                                         StopCase{"FixedBatch", 2, Batch, true},
+                                         StopCase{"FixedBatchNoThresholds", 2, Batch, false},
+                                         StopCase{"FiveRandomPatternByPattern", 5, PatternByPattern, true},
+                                         StopCase{"FiveRandomBatchNoThresholds", 5, Batch, false}),
+                         [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
     const char* name;
