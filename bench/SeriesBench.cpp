@@ -3,16 +3,23 @@
 // Each figure is this thread's processor time, the best of a few runs. The
 // main figures draw a training error curve; the zigzag ones a curve that
 // wobbles within every pixel column, the most points the reduction keeps.
+//
+// First, the memory a long training run takes: 1e8 points added one by one as
+// the trainer adds them, the chart redrawn and painted every 1e5 points (every
+// 100 ms of a run at 1e6 cycles a second); the growth of the resident set.
 
 #include "Chart.h"
 #include "Form.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,6 +80,56 @@ Costs Measure(tk::Chart& chart, tk::LineSeries& series, Curve curve, int count, 
     return {Best(adds), Best(draws)};
 }
 
+// The resident set and its peak so far, in megabytes (/proc/self/status).
+struct Resident {
+    double now;
+    double peak;
+};
+
+Resident ResidentMegabytes()
+{
+    Resident resident{0, 0};
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        double kilobytes = 0;
+        if (std::sscanf(line.c_str(), "VmRSS: %lf", &kilobytes) == 1)
+            resident.now = kilobytes / 1024;
+        if (std::sscanf(line.c_str(), "VmHWM: %lf", &kilobytes) == 1)
+            resident.peak = kilobytes / 1024;
+    }
+    return resident;
+}
+
+void MeasureLongRun(tk::Chart& chart, tk::LineSeries& series)
+{
+    constexpr int Points = 100'000'000;
+    constexpr int RedrawEvery = 100'000;
+    series.Clear();
+    chart.Redraw();
+    chart.grab();
+    const Resident before = ResidentMegabytes();
+    double redrawMs = 0;
+    const auto start = Clock::now();
+    for (int cycle = 1; cycle <= Points; ++cycle) {
+        series.AddXY(cycle, TrainingError(cycle, Points));
+        if (cycle % RedrawEvery == 0) {
+            const auto redrawStart = Clock::now();
+            chart.Redraw();
+            chart.grab();
+            redrawMs = std::max(redrawMs, Milliseconds(Clock::now() - redrawStart));
+        }
+    }
+    const double seconds = Milliseconds(Clock::now() - start) / 1000;
+    const Resident after = ResidentMegabytes();
+    std::printf("chart_memory_1e8_points_mb: %.1f\n", after.now - before.now);
+    std::printf("chart_memory_1e8_points_peak_mb: %.1f\n", after.peak - before.now);
+    std::printf("chart_long_run_1e8_points_cpu_s: %.2f\n", seconds);
+    std::printf("chart_long_run_slowest_redraw_ms: %.2f\n", redrawMs);
+    series.Clear();
+    chart.Redraw();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -90,6 +147,7 @@ int main(int argc, char** argv)
     form.Show();
     QCoreApplication::processEvents();
     Measure(chart, *series, TrainingError, 1000, 3);  // warm up fonts and caches
+    MeasureLongRun(chart, *series);
 
     struct Size {
         const char* name;

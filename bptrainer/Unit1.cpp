@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Dialogs.h"
+#include "ErrorChart.h"
 #include "LocaleNumbers.h"
 #include "NetworkDiagram.h"
 #include "NumberText.h"
@@ -224,6 +225,7 @@ void TForm1::CreateRightPart()
     Chart1->SetPanelColor(QColor(212, 209, 200));
     Chart1->LeftAxis().SetAutomatic(true);
     Chart1->BottomAxis().SetAutomatic(true);
+    ShapeErrorChart(*Chart1);
     Series1 = Chart1->AddLineSeries(QColor(255, 0, 0));
 
     RadioGroupEroare =

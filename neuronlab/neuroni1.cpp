@@ -61,6 +61,7 @@ void TForm1::CreateControls()
     Memo1 = ExplanationMemo(this, 16, 8, 169, 177, MemoLines, true);
 
     Chart1 = new tk::Chart(this, 192, 8, 433, 177);
+    Chart1->SetDescriber(DescribeTransferChart);
     Chart1->SetTitle("Functia de transfer a neuronului");
     Chart1->BottomAxis().SetMinMax(-10.05, 10.05);
     Chart1->BottomAxis().SetLabelIncrement(2);

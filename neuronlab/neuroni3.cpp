@@ -56,6 +56,7 @@ QStringList ExplanationLines()
 tk::Chart* TransferChart(QWidget* parent, int x, int y, int width, int height, double bottomMin, double bottomMax)
 {
     auto* chart = new tk::Chart(parent, x, y, width, height);
+    chart->SetDescriber(DescribeTransferChart);
     chart->BottomAxis().SetMinMax(bottomMin, bottomMax);
     chart->LeftAxis().SetMinMax(-1.05, 1.05);
     return chart;

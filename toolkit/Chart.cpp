@@ -1,16 +1,18 @@
 #include "Chart.h"
 
-#include "ChartSampling.h"
+#include "AxisTicks.h"
 #include "Form.h"
-#include "LocaleNumbers.h"
+#include "SeriesStore.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QLocale>
-#include <QStringList>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -18,20 +20,30 @@
 namespace tk {
 namespace {
 
+static_assert(LineSeries::ExactPoints == detail::SeriesStore::ExactLimit);
+
 // Room a label wants along an axis when the chart chooses the spacing.
 constexpr double HorizontalLabelPixels = 50;
 constexpr double VerticalLabelPixels = 18;
 
-// The smallest of 1, 2 or 5 times a power of ten that is at least `rough`.
-double NiceStep(double rough)
+// The locale's digits and decimal separator, without group separators, like
+// the number texts (NumberText.h).
+QLocale LabelLocale()
 {
-    if (!(rough > 0) || !std::isfinite(rough))
-        return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= rough * (1 - 1e-9))
-            return factor * power;
-    return 10 * power;
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// The height Qt Charts measures for an axis label: a text item whose document
+// has a margin of half a pixel.
+double LabelHeight(const QFont& font)
+{
+    QGraphicsTextItem text;
+    text.document()->setDocumentMargin(0.5);
+    text.setFont(font);
+    text.setPlainText("0");
+    return text.boundingRect().height();
 }
 
 }  // namespace
@@ -45,6 +57,8 @@ struct Chart::Impl {
     std::unique_ptr<ChartAxis> bottom;
     std::vector<std::unique_ptr<LineSeries>> series;
     std::vector<QLineSeries*> drawn;  // the Qt series of series[i]
+    std::vector<bool> dotted;         // drawn[i] shows its point as a dot
+    ChartDescriber describe;
     bool pending = false;
     int sampledColumns = 0;  // pixel columns the last redraw reduced series for, 0 if none
     double rightMarginPercent = 3;
@@ -53,43 +67,28 @@ struct Chart::Impl {
 // ---- LineSeries ----
 
 LineSeries::LineSeries(Chart* chart, QColor color, int width, int pointRadius)
-    : chart_(chart), color_(color), width_(width), pointRadius_(pointRadius)
+    : chart_(chart), color_(color), width_(width), pointRadius_(pointRadius),
+      store_(std::make_unique<detail::SeriesStore>())
 {
 }
 
+LineSeries::~LineSeries() = default;
+
 void LineSeries::Clear()
 {
-    points_.clear();
-    blocks_.Clear();
-    lowestY_ = highestY_ = 0;
+    store_->Clear();
     chart_->ScheduleRedraw();
 }
 
 void LineSeries::AddXY(double x, double y)
 {
-    const QPointF point(x, y);
-    if (points_.empty()) {
-        lowestY_ = highestY_ = y;
-    } else {
-        lowestY_ = std::min(lowestY_, y);
-        highestY_ = std::max(highestY_, y);
-    }
-    // After the last point of equal or smaller x: equal x keep the order added.
-    if (points_.empty() || points_.back().x() <= x) {
-        points_.push_back(point);
-        blocks_.Appended(points_);
-    } else {
-        const auto place = std::upper_bound(points_.begin(), points_.end(), x,
-                                            [](double value, const QPointF& p) { return value < p.x(); });
-        blocks_.InsertedAt(static_cast<std::size_t>(place - points_.begin()));
-        points_.insert(place, point);
-    }
+    store_->Add(x, y);
     chart_->ScheduleRedraw();
 }
 
-int LineSeries::Count() const { return static_cast<int>(points_.size()); }
+int LineSeries::Count() const { return static_cast<int>(store_->Count()); }
 
-const std::vector<QPointF>& LineSeries::Points() const { return points_; }
+std::vector<QPointF> LineSeries::Points() const { return store_->Points(); }
 
 QColor LineSeries::Color() const { return color_; }
 
@@ -139,6 +138,12 @@ void ChartAxis::SetAutomatic(bool automatic)
 
 bool ChartAxis::Automatic() const { return automatic_; }
 
+void ChartAxis::SetAutomaticView(const AutomaticAxisView& view)
+{
+    view_ = view;
+    chart_->ScheduleRedraw();
+}
+
 void ChartAxis::SetTitle(const QString& title)
 {
     QtAxis()->setTitleText(title);
@@ -152,24 +157,6 @@ void ChartAxis::SetLabelIncrement(double increment)
 }
 
 void ChartAxis::SetMinorTicksVisible(bool visible) { QtAxis()->setMinorTickCount(visible ? 3 : 0); }
-
-// What a screen reader says of a chart: its title, the points of each series and
-// the range each axis shows, e.g. "Functia de transfer: seria 1: 21 puncte;
-// axa orizontala de la -10.05 la 10.05; axa verticala de la -1 la 1".
-static QString ScreenReaderDescription(const QString& title, const std::vector<int>& pointCounts,
-                                       const ChartAxis& bottom, const ChartAxis& left)
-{
-    QStringList series;
-    for (std::size_t i = 0; i < pointCounts.size(); ++i)
-        series
-            << QString("seria %1: %2 %3").arg(i + 1).arg(pointCounts[i]).arg(pointCounts[i] == 1 ? "punct" : "puncte");
-    const auto range = [](const ChartAxis& axis) {
-        return QString("de la %1 la %2").arg(GeneralText(axis.Minimum()), GeneralText(axis.Maximum()));
-    };
-    const QString contents =
-        QString("%1; axa orizontala %2; axa verticala %3").arg(series.join(", "), range(bottom), range(left));
-    return title.isEmpty() ? contents : title + ": " + contents;
-}
 
 // ---- Chart ----
 
@@ -185,7 +172,7 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height) : QWidget(par
     d.chart->layout()->setContentsMargins(0, 0, 0, 0);
     d.chart->setTitleBrush(QColor(0, 0, 128));
     d.chart->setLocalizeNumbers(true);
-    d.chart->setLocale(QLocale());
+    d.chart->setLocale(LabelLocale());
 
     d.axisX = new QValueAxis;
     d.axisY = new QValueAxis;
@@ -243,6 +230,7 @@ LineSeries* Chart::AddLineSeries(QColor color, int width, int pointRadius)
     drawn->attachAxis(d.axisY);
     d.series.emplace_back(new LineSeries(this, color, width, pointRadius));
     d.drawn.push_back(drawn);
+    d.dotted.push_back(false);
     return d.series.back().get();
 }
 
@@ -263,6 +251,24 @@ void Chart::SetRightMarginPercent(double percent)
 {
     impl_->rightMarginPercent = percent;
     ApplyMargins();
+}
+
+void Chart::SetDescriber(ChartDescriber describe)
+{
+    impl_->describe = std::move(describe);
+    Describe();
+}
+
+void Chart::Describe()
+{
+    const Impl& d = *impl_;
+    if (!d.describe)
+        return;
+    ChartContents contents{d.chart->title(), {}, d.bottom->minimum_, d.bottom->maximum_, d.left->minimum_,
+                           d.left->maximum_};
+    for (const auto& series : d.series)
+        contents.pointCounts.push_back(series->Count());
+    setAccessibleDescription(d.describe(contents));
 }
 
 void Chart::ScheduleRedraw()
@@ -297,25 +303,38 @@ void Chart::Redraw()
     // Axes first: Qt maps every drawn point again at each change of an axis.
     ShowAxis(*d.bottom, plotWidth);
     ShowAxis(*d.left, plotHeight);
+    const double xFrom = d.axisX->min();
+    const double xTo = d.axisX->max();
     d.sampledColumns = 0;
     for (std::size_t i = 0; i < d.series.size(); ++i) {
-        LineSeries& series = *d.series[i];
-        if (series.points_.size() >= 4 * static_cast<std::size_t>(columns))
+        const LineSeries& series = *d.series[i];
+        if (series.store_->Count() >= 4 * static_cast<std::int64_t>(columns))
             d.sampledColumns = columns;
-        series.blocks_.CatchUp(series.points_);
-        d.drawn[i]->replace(
-            detail::VisiblePoints(series.points_, series.blocks_, d.bottom->minimum_, d.bottom->maximum_, columns));
+        d.drawn[i]->replace(series.store_->Drawn(xFrom, xTo, columns));
+        // A line through points all at one place has no length: a dot shows it.
+        const bool dot = series.pointRadius_ == 0 && series.store_->AllPointsEqual();
+        if (dot != d.dotted[i]) {
+            d.dotted[i] = dot;
+            d.drawn[i]->setPointsVisible(dot);
+            if (dot) {
+                d.drawn[i]->setMarkerSize(series.width_ + 1.5);
+                d.drawn[i]->setBrush(series.color_);
+            }
+        }
     }
-    std::vector<int> counts;
-    for (const auto& series : d.series)
-        counts.push_back(series->Count());
-    setAccessibleDescription(ScreenReaderDescription(d.chart->title(), counts, *d.bottom, *d.left));
+    Describe();
 }
 
 int Chart::PixelColumns(double plotWidth) const
 {
     // Device pixels: a high-resolution screen shows more columns.
     return std::max(1, static_cast<int>(plotWidth * devicePixelRatioF()));
+}
+
+bool Chart::AnyPoint() const
+{
+    return std::any_of(impl_->series.begin(), impl_->series.end(),
+                       [](const auto& series) { return series->store_->Count() > 0; });
 }
 
 void Chart::FollowData(ChartAxis& axis) const
@@ -325,11 +344,12 @@ void Chart::FollowData(ChartAxis& axis) const
     double lowest = 0;
     double highest = 0;
     for (const auto& series : impl_->series) {
-        if (series->points_.empty())
+        const detail::SeriesStore& store = *series->store_;
+        if (store.Count() == 0)
             continue;
         const bool horizontal = axis.orientation_ == Qt::Horizontal;
-        const double low = horizontal ? series->points_.front().x() : series->lowestY_;
-        const double high = horizontal ? series->points_.back().x() : series->highestY_;
+        const double low = horizontal ? store.FirstX() : store.LowestY();
+        const double high = horizontal ? store.LastX() : store.HighestY();
         lowest = any ? std::min(lowest, low) : low;
         highest = any ? std::max(highest, high) : high;
         any = true;
@@ -340,33 +360,56 @@ void Chart::FollowData(ChartAxis& axis) const
 
 void Chart::ShowAxis(const ChartAxis& axis, double plotPixels) const
 {
-    double low = axis.minimum_;
-    double high = axis.maximum_;
+    detail::TickRequest request;
+    if (axis.automatic_) {
+        const AutomaticAxisView& view = axis.view_;
+        const detail::ShownRange shown = detail::AutomaticRange(
+            AnyPoint(), axis.minimum_, axis.maximum_, view.emptyMinimum, view.emptyMaximum, view.neverNegative);
+        request.low = shown.low;
+        request.high = shown.high;
+        request.roundOut = true;
+    } else {
+        request.low = axis.minimum_;
+        request.high = axis.maximum_;
+    }
     // A single value, or values so close that a label step would fall below the
     // spacing of doubles there (Qt Charts then lays out labels without end):
     // show them in the middle of a range two units wide.
-    const double magnitude = std::max(std::fabs(low), std::fabs(high));
-    if (!(high - low > magnitude * 1e-9)) {
-        const double middle = low + (high - low) / 2;
-        low = middle - 1;
-        high = middle + 1;
+    if (detail::TooCloseToShowApart(request.low, request.high)) {
+        const double middle = request.low + (request.high - request.low) / 2;
+        request.low = std::isfinite(middle) ? middle - 1 : -1;
+        request.high = std::isfinite(middle) ? middle + 1 : 1;
     }
-    const double spacing = axis.orientation_ == Qt::Horizontal ? HorizontalLabelPixels : VerticalLabelPixels;
-    double step = axis.labelIncrement_;
-    // Labels too dense to read (or too many to draw) fall back to automatic spacing.
-    if (!(step > 0) || (high - low) / step > plotPixels / 8)
-        step = NiceStep((high - low) / std::max(1.0, plotPixels / spacing));
+    QValueAxis* qaxis = axis.QtAxis();
+    const bool horizontal = axis.orientation_ == Qt::Horizontal;
+    request.pixels = plotPixels;
+    request.labelSpacing = horizontal ? HorizontalLabelPixels : VerticalLabelPixels;
+    request.labelIncrement = axis.labelIncrement_;
+    request.locale = impl_->chart->locale();
+    if (horizontal) {
+        const QFontMetricsF metrics(qaxis->labelsFont());
+        request.labelWidth = [metrics](const QString& label) { return metrics.horizontalAdvance(label); };
+    } else {
+        // Qt Charts gives a vertical axis the chart's height down to its
+        // bottom margin, whatever the plot's height.
+        request.labelHeight = LabelHeight(qaxis->labelsFont());
+        const double chartHeight = impl_->chart->size().height() >= 2 ? impl_->chart->size().height() : height();
+        request.labelRoom = std::floor(chartHeight - impl_->chart->margins().bottom()) - 1;
+    }
+    const detail::TickLayout layout = detail::LayOutTicks(request);
+
     // Qt lays the ticks out after each change: order the changes so that no
     // intermediate state asks for more ticks than the final one.
-    QValueAxis* qaxis = axis.QtAxis();
-    if (step < qaxis->tickInterval()) {
-        qaxis->setRange(low, high);
-        qaxis->setTickAnchor(std::ceil(low / step) * step);
-        qaxis->setTickInterval(step);
+    if (qaxis->labelFormat() != layout.labelFormat)
+        qaxis->setLabelFormat(layout.labelFormat);
+    if (layout.step < qaxis->tickInterval()) {
+        qaxis->setRange(layout.low, layout.high);
+        qaxis->setTickAnchor(layout.anchor);
+        qaxis->setTickInterval(layout.step);
     } else {
-        qaxis->setTickInterval(step);
-        qaxis->setTickAnchor(std::ceil(low / step) * step);
-        qaxis->setRange(low, high);
+        qaxis->setTickInterval(layout.step);
+        qaxis->setTickAnchor(layout.anchor);
+        qaxis->setRange(layout.low, layout.high);
     }
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 // Line charts with fixed or automatic axes.
 //
-// A series keeps every point itself, in ascending x (points of equal x in the
-// order added, joined in that order). What was cleared or added is drawn when the
-// event loop next runs: once per turn the chart hands Qt Charts only what the plot
-// can show (per pixel column the first, minimum, maximum and last point), so large
-// series stay cheap.
-
-#include "ChartSampling.h"
+// A series keeps its points in ascending x (points of equal x in the order
+// added, joined in that order), every one of them up to a limit and a bounded
+// summary beyond it (SeriesStore.h). What was cleared or added is drawn when the
+// event loop next runs: once per turn the chart hands Qt Charts only what the
+// plot can show, so large series stay cheap.
 
 #include <QColor>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -23,6 +22,10 @@ namespace tk {
 
 class Chart;
 
+namespace detail {
+class SeriesStore;
+}
+
 // Raised by a fixed bound that would cross the other one:
 // "Axis Maximum Value must be >= Minimum" / "Axis Minimum Value must be <= Maximum".
 class AxisError : public std::runtime_error {
@@ -32,10 +35,18 @@ public:
 
 class LineSeries {
 public:
+    ~LineSeries();
+    // Removes every point and gives their memory back.
     void Clear();
     void AddXY(double x, double y);
+    // The number of points added since the last Clear.
     int Count() const;
-    const std::vector<QPointF>& Points() const;
+    // Every point, in order, while the series holds at most ExactPoints of
+    // them. A larger series keeps, for each narrow stretch of x, only its first,
+    // lowest, highest and last point: Points() then gives those, in order (the
+    // series' first, last, lowest and highest point among them).
+    std::vector<QPointF> Points() const;
+    static constexpr int ExactPoints = 1 << 16;
     QColor Color() const;
 
 private:
@@ -45,11 +56,18 @@ private:
     QColor color_;
     int width_;
     int pointRadius_;
-    std::vector<QPointF> points_;
-    detail::PointBlocks blocks_;
-    // The lowest and highest y added since the last Clear (for automatic axes).
-    double lowestY_ = 0;
-    double highestY_ = 0;
+    std::unique_ptr<detail::SeriesStore> store_;
+};
+
+// How an automatic axis shows what is drawn. Its Minimum() and Maximum() follow
+// the data whatever is set here; only the range on screen differs: it is
+// widened to whole label steps, values all equal get room around them, and an
+// empty chart shows emptyMinimum..emptyMaximum.
+struct AutomaticAxisView {
+    double emptyMinimum = -1;
+    double emptyMaximum = 1;
+    // The values are never below zero: room added around them stops at zero.
+    bool neverNegative = false;
 };
 
 class ChartAxis {
@@ -63,6 +81,7 @@ public:
     // An automatic axis follows the data drawn each time the chart is redrawn.
     void SetAutomatic(bool automatic);
     bool Automatic() const;
+    void SetAutomaticView(const AutomaticAxisView& view);
     void SetTitle(const QString& title);
     void SetLabelIncrement(double increment);  // 0: automatic spacing
     void SetMinorTicksVisible(bool visible);
@@ -76,8 +95,20 @@ private:
     double minimum_ = 0;
     double maximum_ = 0;
     bool automatic_ = false;
+    AutomaticAxisView view_;
     double labelIncrement_ = 0;
 };
+
+// What a chart shows, for the caller to put into words for screen readers.
+struct ChartContents {
+    QString title;
+    std::vector<int> pointCounts;  // of each series, in the order they were added
+    double bottomMinimum;
+    double bottomMaximum;
+    double leftMinimum;
+    double leftMaximum;
+};
+using ChartDescriber = std::function<QString(const ChartContents&)>;
 
 class Chart : public QWidget {
     Q_OBJECT
@@ -91,6 +122,8 @@ public:
     void SetTitle(const QString& title);  // empty: no title shown
     void SetPanelColor(const QColor& color);
     void SetRightMarginPercent(double percent);
+    // The accessible description, renewed at every redraw; none without one.
+    void SetDescriber(ChartDescriber describe);
     // Draws now what is pending (tests and benchmarks; the event loop does it too).
     void Redraw();
 
@@ -104,7 +137,9 @@ private:
     void ScheduleRedraw();
     int PixelColumns(double plotWidth) const;
     void FollowData(ChartAxis& axis) const;
+    bool AnyPoint() const;
     void ShowAxis(const ChartAxis& axis, double plotPixels) const;
+    void Describe();
     void ApplyFonts();
     void ApplyMargins();
     struct Impl;

@@ -3,136 +3,126 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace tk::detail {
 namespace {
 
-using Points = std::vector<QPointF>;
-
-PointBlocks::Block Summarise(const Points& points, std::size_t begin)
-{
-    PointBlocks::Block block{begin, begin, points[begin].y(), points[begin].y()};
-    for (std::size_t i = begin + 1; i < begin + PointBlocks::RunLength; ++i) {
-        const double y = points[i].y();
-        if (y < block.low) {
-            block.low = y;
-            block.lowest = i;
-        }
-        if (y > block.high) {
-            block.high = y;
-            block.highest = i;
-        }
+// An exactly kept series seen as runs of one point, its index as the order.
+struct ExactSource {
+    const std::vector<QPointF>& points;
+    std::size_t Size() const { return points.size(); }
+    double FirstX(std::size_t i) const { return points[i].x(); }
+    double LastX(std::size_t i) const { return points[i].x(); }
+    PointRun Run(std::size_t i) const
+    {
+        const OrderedPoint p{points[i].x(), points[i].y(), i};
+        return {0, p, p, p, p};
     }
-    return block;
-}
-
-// The first and the last lowest and highest point of points[begin, end), read
-// through the summaries wherever a whole run lies inside.
-struct Extremes {
-    std::size_t lowest;
-    std::size_t highest;
 };
 
-Extremes FindExtremes(const Points& points, const std::vector<PointBlocks::Block>& blocks, std::size_t begin,
-                      std::size_t end)
-{
-    Extremes found{begin, begin};
-    double low = points[begin].y();
-    double high = low;
-    const auto considerLow = [&](double y, std::size_t i) {
-        if (y < low) {
-            low = y;
-            found.lowest = i;
-        }
-    };
-    const auto considerHigh = [&](double y, std::size_t i) {
-        if (y > high) {
-            high = y;
-            found.highest = i;
-        }
-    };
-    const auto consider = [&](std::size_t i) {
-        considerLow(points[i].y(), i);
-        considerHigh(points[i].y(), i);
-    };
-    std::size_t i = begin + 1;
-    const std::size_t firstWhole = (i + PointBlocks::RunLength - 1) / PointBlocks::RunLength;
-    const std::size_t endWhole = end / PointBlocks::RunLength;
-    if (firstWhole < endWhole) {
-        for (; i < firstWhole * PointBlocks::RunLength; ++i)
-            consider(i);
-        for (std::size_t b = firstWhole; b < endWhole; ++b) {
-            considerLow(blocks[b].low, blocks[b].lowest);
-            considerHigh(blocks[b].high, blocks[b].highest);
-        }
-        i = endWhole * PointBlocks::RunLength;
-    }
-    for (; i < end; ++i)
-        consider(i);
-    return found;
-}
+struct RunSource {
+    const std::vector<PointRun>& runs;
+    std::size_t Size() const { return runs.size(); }
+    double FirstX(std::size_t i) const { return runs[i].first.x; }
+    double LastX(std::size_t i) const { return runs[i].last.x; }
+    const PointRun& Run(std::size_t i) const { return runs[i]; }
+};
 
-// The first index in [from, end) whose x is not below `limit` (end if none).
-// Guessed from the x of the two ends, then galloping from the guess: with
-// evenly spread x a column's end is found in a few reads of a large series.
-std::size_t EndBelow(const Points& points, std::size_t from, std::size_t end, double limit)
+// Every bin of width `binWidth` (0: one bin for everything) that holds a point
+// of xFrom..xTo, with the nearest bin beyond each end, reduced to its first,
+// lowest, highest and last point. The source's runs each lie within one bin.
+template <typename Source>
+QList<QPointF> ReduceByBins(const Source& source, double binWidth, double xFrom, double xTo)
 {
-    const auto below = [limit](const QPointF& p) { return p.x() < limit; };
-    const auto firstNotBelow = [&](std::size_t low, std::size_t high) {
-        return static_cast<std::size_t>(std::partition_point(points.begin() + low, points.begin() + high, below) -
-                                        points.begin());
-    };
-    if (from >= end || !below(points[from]))
-        return from;
-    if (below(points[end - 1]))
-        return end;
-    // Now x[from] < limit <= x[end - 1].
-    const double share = (limit - points[from].x()) / (points[end - 1].x() - points[from].x());
-    const auto offset = static_cast<std::size_t>(share * static_cast<double>(end - 1 - from));
-    const std::size_t guess = std::clamp(from + offset, from + 1, end - 1);
-    std::size_t step = 1;
-    if (below(points[guess])) {
-        std::size_t low = guess + 1;  // everything before it is below
-        std::size_t high = low;
-        while (high < end && below(points[high])) {
-            low = high + 1;
-            high = std::min(end, high + step);
-            step *= 2;
+    QList<QPointF> out;
+    const std::size_t count = source.Size();
+    if (count == 0)
+        return out;
+    const double scale = binWidth > 0 ? 1 / binWidth : 0;
+    const auto keyOf = [scale](double x) { return std::floor(x * scale); };
+    const double fromKey = keyOf(xFrom);
+    const double toKey = keyOf(xTo);
+
+    const auto firstWhere = [count](auto inRange) {
+        std::size_t low = 0;
+        std::size_t high = count;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (inRange(middle))
+                high = middle;
+            else
+                low = middle + 1;
         }
-        return firstNotBelow(low, high);
+        return low;
+    };
+    std::size_t begin = firstWhere([&](std::size_t i) { return !(keyOf(source.LastX(i)) < fromKey); });
+    std::size_t end = firstWhere([&](std::size_t i) { return !(keyOf(source.FirstX(i)) <= toKey); });
+    if (begin > 0) {  // the whole bin before the first visible one
+        const double key = keyOf(source.LastX(begin - 1));
+        while (begin > 0 && keyOf(source.LastX(begin - 1)) == key)
+            --begin;
     }
-    std::size_t high = guess;  // not below
-    while (high - from > step && !below(points[high - step])) {
-        high -= step;
-        step *= 2;
+    if (end < count) {  // and the whole bin after the last
+        const double key = keyOf(source.FirstX(end));
+        while (end < count && keyOf(source.FirstX(end)) == key)
+            ++end;
     }
-    const std::size_t low = high - from > step ? high - step + 1 : from + 1;
-    return firstNotBelow(low, high);
+
+    out.reserve(static_cast<qsizetype>(std::min<std::size_t>(4 * (end - begin), 1 << 20)));
+    std::size_t i = begin;
+    while (i < end) {
+        PointRun bin = source.Run(i);
+        const double key = keyOf(source.FirstX(i));
+        for (++i; i < end && keyOf(source.FirstX(i)) == key; ++i)
+            MergeRuns(bin, source.Run(i));
+        AppendRunPoints(bin, out);
+    }
+    return out;
 }
 
 }  // namespace
 
-void PointBlocks::Appended(const Points& points)
+double PowerOfTwoBelow(double value)
 {
-    const std::size_t count = points.size();
-    if (count % RunLength == 0 && blocks_.size() + 1 == count / RunLength)
-        blocks_.push_back(Summarise(points, count - RunLength));
+    int exponent = 0;
+    std::frexp(value, &exponent);  // value = m * 2^exponent, 0.5 <= m < 1
+    return std::ldexp(1.0, exponent - 1);
 }
 
-void PointBlocks::InsertedAt(std::size_t index) { blocks_.resize(std::min(blocks_.size(), index / RunLength)); }
-
-void PointBlocks::CatchUp(const Points& points)
+double BinWidth(double xFrom, double xTo, int columns)
 {
-    while (blocks_.size() < points.size() / RunLength)
-        blocks_.push_back(Summarise(points, blocks_.size() * RunLength));
+    const double column = (xTo - xFrom) / std::max(columns, 1);
+    if (!(column > 0) || !std::isfinite(column))
+        return 0;
+    return PowerOfTwoBelow(column);
 }
 
-QList<QPointF> VisiblePoints(const Points& points, const PointBlocks& blocks, double xFrom, double xTo, int columns)
+void MergeRuns(PointRun& earlier, const PointRun& later)
+{
+    // Ties keep the earlier point: the first lowest and the first highest.
+    if (later.lowest.y < earlier.lowest.y)
+        earlier.lowest = later.lowest;
+    if (later.highest.y > earlier.highest.y)
+        earlier.highest = later.highest;
+    earlier.last = later.last;
+}
+
+void AppendRunPoints(const PointRun& run, QList<QPointF>& out)
+{
+    std::array<OrderedPoint, 4> chosen = {run.first, run.lowest, run.highest, run.last};
+    std::sort(chosen.begin(), chosen.end(), [](const OrderedPoint& a, const OrderedPoint& b) {
+        return a.x < b.x || (a.x == b.x && a.order < b.order);
+    });
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        if (i == 0 || chosen[i].order != chosen[i - 1].order)
+            out.push_back(QPointF(chosen[i].x, chosen[i].y));
+}
+
+QList<QPointF> DrawnPoints(const std::vector<QPointF>& points, double xFrom, double xTo, int columns)
 {
     columns = std::max(columns, 1);
-    const auto few = [columns](std::size_t count) { return count < 4 * static_cast<std::size_t>(columns); };
-    if (few(points.size()))
+    const auto few = [columns](std::ptrdiff_t count) { return count < 4 * static_cast<std::ptrdiff_t>(columns); };
+    if (few(static_cast<std::ptrdiff_t>(points.size())))
         return QList<QPointF>(points.begin(), points.end());
 
     const auto lessX = [](const QPointF& p, double x) { return p.x() < x; };
@@ -143,41 +133,18 @@ QList<QPointF> VisiblePoints(const Points& points, const PointBlocks& blocks, do
     auto lastIt = std::upper_bound(firstIt, points.end(), xTo, xLess);
     if (lastIt != points.end())
         ++lastIt;
-    if (few(static_cast<std::size_t>(lastIt - firstIt)))
+    if (few(lastIt - firstIt))
         return QList<QPointF>(firstIt, lastIt);
+    return ReduceByBins(ExactSource{points}, BinWidth(xFrom, xTo, columns), xFrom, xTo);
+}
 
-    // Column c holds the points with x below its limit and not in column c - 1;
-    // points left of the plot are column -1, right of it column `columns`.
-    if (!(xTo > xFrom))
-        columns = 1;
-    const double width = (xTo - xFrom) / columns;
-    const auto limitOf = [&](int column) {
-        if (column < 0)
-            return xFrom;
-        if (column == columns - 1)
-            return std::nextafter(xTo, std::numeric_limits<double>::infinity());
-        if (column >= columns)
-            return std::numeric_limits<double>::infinity();
-        return xFrom + (column + 1) * width;
-    };
-
-    QList<QPointF> kept;
-    kept.reserve(4 * columns + 8);
-    const std::size_t end = static_cast<std::size_t>(lastIt - points.begin());
-    std::size_t begin = static_cast<std::size_t>(firstIt - points.begin());
-    for (int column = -1; column <= columns && begin < end; ++column) {
-        const std::size_t columnEnd = EndBelow(points, begin, end, limitOf(column));
-        if (columnEnd == begin)
-            continue;
-        const Extremes extremes = FindExtremes(points, blocks.Blocks(), begin, columnEnd);
-        std::array<std::size_t, 4> chosen = {begin, extremes.lowest, extremes.highest, columnEnd - 1};
-        std::sort(chosen.begin(), chosen.end());
-        for (std::size_t i = 0; i < chosen.size(); ++i)
-            if (i == 0 || chosen[i] != chosen[i - 1])
-                kept.push_back(points[chosen[i]]);
-        begin = columnEnd;
-    }
-    return kept;
+QList<QPointF> DrawnPoints(const std::vector<PointRun>& runs, int runExponent, double xFrom, double xTo, int columns)
+{
+    double binWidth = BinWidth(xFrom, xTo, columns);
+    const double runWidth = std::ldexp(1.0, runExponent);
+    if (binWidth < runWidth)
+        binWidth = runWidth;
+    return ReduceByBins(RunSource{runs}, binWidth, xFrom, xTo);
 }
 
 }  // namespace tk::detail

@@ -9,8 +9,12 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
+#include <QImage>
 #include <QLineSeries>
+#include <QLocale>
 #include <QSignalSpy>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,10 +26,54 @@ protected:
     tk::Form form;
     tk::Chart chart{&form, 0, 0, 497, 161};
 
-    QLineSeries* Drawn(int index) const
+    QChart* Shown() const { return chart.findChild<QChartView*>()->chart(); }
+    QLineSeries* Drawn(int index) const { return static_cast<QLineSeries*>(Shown()->series().at(index)); }
+    QValueAxis* ShownAxis(Qt::Orientation orientation) const
     {
-        return static_cast<QLineSeries*>(chart.findChild<QChartView*>()->chart()->series().at(index));
+        return static_cast<QValueAxis*>(Shown()->axes(orientation).front());
     }
+
+    // The axis labels Qt Charts shows, left to right or bottom to top.
+    QStringList Labels(Qt::Orientation orientation) const
+    {
+        const QRectF plot = Shown()->plotArea();
+        std::vector<std::pair<double, QString>> found;
+        for (QGraphicsItem* item : Shown()->scene()->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty())
+                continue;
+            const QRectF box = text->sceneBoundingRect();
+            if (orientation == Qt::Horizontal && box.top() >= plot.bottom())
+                found.emplace_back(box.center().x(), text->toPlainText());
+            if (orientation == Qt::Vertical && box.right() <= plot.left())
+                found.emplace_back(-box.center().y(), text->toPlainText());
+        }
+        std::sort(found.begin(), found.end());
+        QStringList labels;
+        for (const auto& [place, label] : found)
+            labels << label;
+        return labels;
+    }
+
+    // Shows the form with the chart as the trainer's error chart: automatic axes,
+    // no negative cycles or errors, 0..10 and 0..2 while empty.
+    tk::LineSeries* ErrorChart()
+    {
+        chart.BottomAxis().SetAutomatic(true);
+        chart.LeftAxis().SetAutomatic(true);
+        chart.BottomAxis().SetAutomaticView({0, 10, true});
+        chart.LeftAxis().SetAutomaticView({0, 2, true});
+        tk::LineSeries* series = chart.AddLineSeries(Qt::red);
+        form.SetClientSize(520, 180);
+        form.Show();
+        ProcessEvents();
+        return series;
+    }
+};
+
+class LocaleChartFixture : public ChartFixture {
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
 };
 
 TEST_F(ChartFixture, PointsKeepAscendingXAndEqualXInTheOrderAdded)
@@ -191,7 +239,8 @@ TEST_F(ChartFixture, LargeSeriesIsHandedOverReducedButKeepsItsExtremes)
     const int plotWidth = static_cast<int>(chart.findChild<QChartView*>()->chart()->plotArea().width());
     ASSERT_GT(plotWidth, 100);
     EXPECT_EQ(Drawn(0)->count(), 300);  // few points: all of them, for exact marks
-    EXPECT_LE(Drawn(1)->count(), 4 * plotWidth + 4);
+    // At most four points for each bin; bins are more than half a column wide.
+    EXPECT_LE(Drawn(1)->count(), 4 * (2 * plotWidth + 3));
     EXPECT_GE(Drawn(1)->count(), plotWidth);
     const QList<QPointF> drawn = Drawn(1)->points();
     EXPECT_TRUE(drawn.contains(QPointF(123456, 50)));
@@ -199,6 +248,149 @@ TEST_F(ChartFixture, LargeSeriesIsHandedOverReducedButKeepsItsExtremes)
     EXPECT_EQ(drawn.back(), QPointF(299999, (299999 % 7) * 0.1));
     EXPECT_TRUE(
         std::is_sorted(drawn.begin(), drawn.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+}
+
+// Cycle numbers in one plain form at every size, the error axis labelled at its
+// ends, as Qt Charts really writes them: English has a group separator and
+// writes 1e+06, and neither may show.
+TEST_F(ChartFixture, ErrorChartLabelsAreRoundDistinctAndPlain)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    tk::Chart english(&form, 0, 0, 497, 161);
+    QLocale::setDefault(QLocale::system());
+    english.BottomAxis().SetAutomatic(true);
+    english.LeftAxis().SetAutomatic(true);
+    tk::LineSeries* errors = english.AddLineSeries(Qt::red);
+    form.Show();
+    for (int cycle = 1; cycle <= 1000000; ++cycle)
+        errors->AddXY(cycle, 1.077 * std::exp(-cycle / 1000.0) + 9.3e-6);
+    ProcessEvents();
+
+    QChart* shown = english.findChild<QChartView*>()->chart();
+    const QRectF plot = shown->plotArea();
+    QStringList xs, ys;
+    for (QGraphicsItem* item : shown->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            text != nullptr && text->isVisible() && !text->toPlainText().isEmpty())
+            (text->sceneBoundingRect().top() >= plot.bottom() ? xs : ys) << text->toPlainText();
+    xs.sort();
+    ys.sort();
+    EXPECT_EQ(xs, QStringList({"0", "1000000", "200000", "400000", "600000", "800000"}));
+    EXPECT_EQ(ys, QStringList({"0", "0.5", "1", "1.5"}));
+}
+
+TEST_F(LocaleChartFixture, NarrowErrorRangeHasDistinctLabelsInTheLocaleSeparator)
+{
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    tk::Form localForm;
+    tk::Chart romanian(&localForm, 0, 0, 497, 161);
+    romanian.BottomAxis().SetAutomatic(true);
+    romanian.LeftAxis().SetAutomatic(true);
+    tk::LineSeries* errors = romanian.AddLineSeries(Qt::red);
+    localForm.Show();
+    for (int cycle = 100001; cycle <= 100100; ++cycle)
+        errors->AddXY(cycle, 2.7597449 - (cycle - 100001) * 4.8e-8);
+    ProcessEvents();
+
+    QChart* shown = romanian.findChild<QChartView*>()->chart();
+    const QRectF plot = shown->plotArea();
+    QStringList ys;
+    for (QGraphicsItem* item : shown->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible() &&
+                                                                 !text->toPlainText().isEmpty() &&
+                                                                 text->sceneBoundingRect().right() <= plot.left())
+            ys << text->toPlainText();
+    ys.sort();
+    EXPECT_EQ(ys, QStringList({"2,75974", "2,759741", "2,759742", "2,759743", "2,759744", "2,759745"}));
+}
+
+// Nothing drawn: the caller's range, with no negative cycle or error; the axes'
+// own bounds still follow the (absent) data.
+TEST_F(ChartFixture, EmptyErrorChartShowsTheCallersRange)
+{
+    ErrorChart();
+    EXPECT_EQ(ShownAxis(Qt::Horizontal)->min(), 0);
+    EXPECT_NEAR(ShownAxis(Qt::Horizontal)->max(), 10, 1e-4);
+    EXPECT_EQ(ShownAxis(Qt::Vertical)->min(), 0);
+    EXPECT_NEAR(ShownAxis(Qt::Vertical)->max(), 2, 1e-4);
+    EXPECT_EQ(chart.BottomAxis().Minimum(), 0);
+    EXPECT_EQ(chart.BottomAxis().Maximum(), 0);
+    EXPECT_EQ(chart.LeftAxis().Minimum(), 0);
+    EXPECT_EQ(chart.LeftAxis().Maximum(), 0);
+    EXPECT_EQ(Labels(Qt::Horizontal).front(), "0");
+    EXPECT_EQ(Labels(Qt::Horizontal).back(), "10");
+    EXPECT_EQ(Labels(Qt::Vertical).front(), "0");
+    EXPECT_EQ(Labels(Qt::Vertical).back(), "2");
+}
+
+// A flat curve (learning rate 0) lies inside the plot, away from its borders,
+// with a label within one step of it.
+TEST_F(ChartFixture, FlatCurveSitsInsideThePlotNearALabel)
+{
+    tk::LineSeries* errors = ErrorChart();
+    const double error = 1.00548857454935;
+    for (int cycle = 1; cycle <= 100; ++cycle)
+        errors->AddXY(cycle, error);
+    ProcessEvents();
+
+    EXPECT_EQ(chart.LeftAxis().Minimum(), error);
+    EXPECT_EQ(chart.LeftAxis().Maximum(), error);
+    const QValueAxis* axis = ShownAxis(Qt::Vertical);
+    const double height = axis->max() - axis->min();
+    EXPECT_GT(error - axis->min(), height / 5);
+    EXPECT_GT(axis->max() - error, height / 5);
+    bool near = false;
+    for (const QString& label : Labels(Qt::Vertical))
+        near = near || std::fabs(label.toDouble() - error) <= axis->tickInterval();
+    EXPECT_TRUE(near) << Labels(Qt::Vertical).join(" ").toStdString();
+}
+
+// One point (an overflow in the first cycle leaves just one) is drawn as a dot;
+// a line takes over once there are two places.
+TEST_F(ChartFixture, SinglePointIsDrawnAsADot)
+{
+    tk::LineSeries* errors = ErrorChart();
+    errors->AddXY(1, 1.0770576);
+    ProcessEvents();
+    EXPECT_TRUE(Drawn(0)->pointsVisible());
+    const QImage picture = chart.grab().toImage();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_GE(red, 9);
+
+    errors->AddXY(2, 1.07);
+    ProcessEvents();
+    EXPECT_FALSE(Drawn(0)->pointsVisible());
+}
+
+// The caller words what a screen reader hears; the chart supplies the facts.
+TEST_F(ChartFixture, DescriptionIsWordedByTheCaller)
+{
+    tk::LineSeries* errors = ErrorChart();
+    ProcessEvents();
+    EXPECT_TRUE(chart.accessibleDescription().isEmpty());
+
+    std::vector<tk::ChartContents> seen;
+    chart.SetTitle("Errors");
+    chart.SetDescriber([&seen](const tk::ChartContents& contents) {
+        seen.push_back(contents);
+        return QString("%1 points").arg(contents.pointCounts.at(0));
+    });
+    errors->AddXY(1, 0.5);
+    errors->AddXY(3, 0.25);
+    ProcessEvents();
+    EXPECT_EQ(chart.accessibleDescription(), "2 points");
+    ASSERT_FALSE(seen.empty());
+    const tk::ChartContents& last = seen.back();
+    EXPECT_EQ(last.title, "Errors");
+    EXPECT_EQ(last.bottomMinimum, 1);
+    EXPECT_EQ(last.bottomMaximum, 3);
+    EXPECT_EQ(last.leftMinimum, 0.25);
+    EXPECT_EQ(last.leftMaximum, 0.5);
 }
 
 TEST_F(ChartFixture, SeriesKeepsItsColour)
