@@ -1,41 +1,21 @@
 #include "Training.h"
 
 #include "FixedMatrix.h"
+#include "Refusals.h"
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace bptrainer {
 
 namespace {
 
-bool NetworkReady(const TrainerState& s)
-{
-    const int n = s.HiddenCount;
-    const int q = s.PatternCount;
-    return n >= 1 && s.W1.Rows() == n && s.W1.Cols() == s.InputCount && s.B1.Rows() == n && s.B1.Cols() == 1 &&
-           s.W2.Rows() == 1 && s.W2.Cols() == n && s.B2.Rows() == 1 && s.B2.Cols() == 1 &&
-           s.Inputs.Rows() == s.InputCount && s.Inputs.Cols() == q && s.Targets.Rows() == 1 && s.Targets.Cols() == q &&
-           s.Outputs.Rows() == 1 && s.Outputs.Cols() == q;
-}
-
 void CheckRun(const TrainerState& s, LearningMode mode, double rate, int cycles)
 {
-    if (mode != PatternByPattern && mode != Batch)
-        throw std::invalid_argument("Mod de adaptare necunoscut: " + std::to_string(static_cast<int>(mode)) + ".");
-    if (!NetworkReady(s))
-        throw std::invalid_argument("Reteaua nu a fost initializata.");
-    if (cycles < 0)
-        throw std::invalid_argument("Numarul de cicluri nu poate fi negativ: " + std::to_string(cycles) + ".");
-    if (static_cast<std::int64_t>(s.TotalCycles) + cycles > std::numeric_limits<std::int32_t>::max())
-        throw std::invalid_argument("Numarul total de cicluri ar depasi " +
-                                    std::to_string(std::numeric_limits<std::int32_t>::max()) + ".");
-    if (!std::isfinite(rate))
-        throw std::invalid_argument("Rata de invatare trebuie sa fie un numar finit.");
+    if (const auto refusal = RunRefusal(s, mode, rate, cycles))
+        throw std::invalid_argument(*refusal);
 }
 
 Matrix PatternColumn(const Matrix& inputs, int q)

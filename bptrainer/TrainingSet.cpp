@@ -1,5 +1,7 @@
 #include "TrainingSet.h"
 
+#include "Refusals.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -75,9 +77,8 @@ void TrainerState::InitFixedNetwork()
 
 void TrainerState::InitRandomNetwork(int n)
 {
-    if (n < 1 || n > MaxHiddenCount)
-        throw std::invalid_argument("Numarul de neuroni ascunsi trebuie sa fie intre 1 si " +
-                                    std::to_string(MaxHiddenCount) + ", nu " + std::to_string(n) + ".");
+    if (!HiddenCountAllowed(n))
+        throw std::invalid_argument(HiddenCountRefusal());
     HiddenCount = n;
     // The order of the draws fixes which number lands where.
     W1 = MatRandom(n, 2);

@@ -5,16 +5,12 @@
 #include "LocaleNumbers.h"
 #include "NetworkDiagram.h"
 #include "NumberText.h"
+#include "Refusals.h"
 #include "Training.h"
 #include "WaitCursor.h"
 
-#include <QFontMetrics>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <cmath>
 #include <cstdint>
-#include <limits>
+#include <string>
 #include <utility>
 
 namespace bptrainer {
@@ -27,19 +23,6 @@ const QString MissingTrainingValues =
     "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si numarul "
     "de cicluri de antrenare.";
 
-QString HiddenCountMessage()
-{
-    return QString("Numarul de neuroni ascunsi trebuie sa fie un numar intreg intre 1 si %1.").arg(MaxHiddenCount);
-}
-const QString NegativeCyclesMessage = "Numarul de cicluri de antrenare nu poate fi negativ.";
-QString TotalTooLargeMessage()
-{
-    return QString("Numarul total de cicluri efectuate nu poate depasi %1. Apasati "
-                   "\"Initializare ponderi\" pentru a incepe o noua numaratoare.")
-        .arg(std::numeric_limits<std::int32_t>::max());
-}
-const QString NonFiniteRateMessage = "Rata de invatare trebuie sa fie un numar finit.";
-
 // The bounds the error axis gets at every initialisation.
 constexpr double ErrorAxisMinimum = -0.05;
 constexpr double ErrorAxisMaximum = 2.05;
@@ -51,26 +34,14 @@ void Refuse(const QString& text)
     tk::ShowWarning(text);
 }
 
+void Refuse(const std::string& text) { Refuse(QString::fromStdString(text)); }
+
 QString TargetText(double value) { return tk::FixedText(value, 3, 1); }
 QString OutputText(double value) { return tk::FixedText(value, 5, 4); }
 QString ParameterText(double value) { return tk::FixedText(value, 6, 4); }
 
-// The form font's substitute is wider than the font the layout was made for, and
-// the random option's text (its ten blanks included) would overrun its group.
-// Its letters are drawn a little closer, just enough for the text to fit.
-void FitItemText(QRadioButton* item)
-{
-    QStyleOptionButton option;
-    option.initFrom(item);
-    option.text = item->text();
-    const int room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item).width();
-    QFont font = item->font();
-    for (int step = 1; step <= 10 && QFontMetrics(font).horizontalAdvance(item->text()) > room; ++step)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.05 * step);
-    item->setFont(font);
-}
-
-tk::Label* ValueLabel(QWidget* parent, int x, int y)
+// The weights and thresholds written on the diagram: empty until a network is shown.
+tk::Label* WeightLabel(QWidget* parent, int x, int y)
 {
     auto* label = new tk::Label(parent, x, y);
     label->SetTransparent(true);
@@ -79,7 +50,7 @@ tk::Label* ValueLabel(QWidget* parent, int x, int y)
 
 tk::Label* ThresholdLabel(QWidget* parent, int x, int y)
 {
-    auto* label = ValueLabel(parent, x, y);
+    auto* label = WeightLabel(parent, x, y);
     label->SetBold(true);
     label->SetColor(QColor(0, 128, 128));
     return label;
@@ -93,7 +64,6 @@ TForm1::TForm1()
     SetOuterGeometry(199, 112, 751, 561);
     SetBorder(Border::Sizeable);
     SetBorderIcons({.systemMenu = true});
-    SetColor(tk::ButtonFaceColor());
     SetFormFont(tk::DefaultFormFont());
 
     CreateLeftColumn();
@@ -126,15 +96,15 @@ TForm1::TForm1()
 // fields beside their labels, numbers on the diagram, the chart.
 void TForm1::NameForScreenReaders()
 {
-    Edit6->setAccessibleName("Numar de neuroni ascunsi");
-    Edit8->setAccessibleName("Rata de invatare");
-    Edit7->setAccessibleName("Numar cicluri de antrenare");
-    Edit1->setAccessibleName("Numar cicluri efectuate");
+    Edit6->SetAccessibleName("Numar de neuroni ascunsi");
+    Edit8->SetAccessibleName("Rata de invatare");
+    Edit7->SetAccessibleName("Numar cicluri de antrenare");
+    Edit1->SetAccessibleName("Numar cicluri efectuate");
     tk::Edit* const desired[] = {Edit2, Edit5, Edit3, Edit4};
     tk::Edit* const computed[] = {Edit9, Edit10, Edit11, Edit12};
     for (int pattern = 0; pattern < 4; ++pattern) {
-        desired[pattern]->setAccessibleName(QString("Valoarea dorita %1").arg(pattern + 1));
-        computed[pattern]->setAccessibleName(QString("Valoarea calculata %1").arg(pattern + 1));
+        desired[pattern]->SetAccessibleName(QString("Valoarea dorita %1").arg(pattern + 1));
+        computed[pattern]->SetAccessibleName(QString("Valoarea calculata %1").arg(pattern + 1));
     }
     const std::pair<tk::Label*, const char*> diagram[] = {
         {Label7, "Ponderea de la intrarea 1 la neuronul ascuns 1"},
@@ -148,9 +118,9 @@ void TForm1::NameForScreenReaders()
         {Label13, "Pragul neuronului de iesire"},
     };
     for (const auto& [label, meaning] : diagram)
-        label->setAccessibleDescription(meaning);
-    Chart1->setAccessibleName("Eroarea la antrenare");
-    Image1->setAccessibleName("Schema retelei");
+        label->SetAccessibleDescription(meaning);
+    Chart1->SetAccessibleName("Eroarea la antrenare");
+    Image1->SetAccessibleName("Schema retelei");
 }
 
 void TForm1::CreateLeftColumn()
@@ -160,8 +130,8 @@ void TForm1::CreateLeftColumn()
                            {"Doi neuroni, ponderi initiale fixate", "          neuroni, ponderi initiale aleatoare"});
     // The count field covers the blanks that open the second item, so the item
     // reads as "<count> neuroni, ...": it must lie above the option group.
-    FitItemText(RadioGrupNeuroni->Item(1));
     Edit6 = new tk::Edit(this, 38, 42, 19, 21);
+    Edit6->SetWidestText(QString::number(MaxHiddenCount));
     Edit6->raise();
 
     RadioGroupInvatare =
@@ -180,7 +150,7 @@ void TForm1::CreateLeftColumn()
 
     Button1 = new tk::Button(this, 8, 336, 113, 25, "Initializare ponderi");
     Button1->SetBold(true);
-    Button1->setEnabled(false);
+    Button1->SetEnabled(false);
     Button2 = new tk::Button(this, 128, 336, 101, 25, "Antrenare");
     Button2->SetBold(true);
 
@@ -206,16 +176,16 @@ void TForm1::CreateRightPart()
                                            {"SI logic", "SAU logic", "SAU exclusiv"}, 3);
 
     Image1 = new tk::Picture(this, 240, 27, 497, 321);
-    Image1->SetDrawing(diagram::Size, diagram::DrawNetwork, true);
+    Image1->SetDrawing(NetworkDiagramSize(), DrawNetworkDiagram, true);
 
     // The value labels lie on the picture, beside the connection or neuron they
     // belong to (form coordinates).
-    Label7 = ValueLabel(this, 323, 83);
-    Label8 = ValueLabel(this, 403, 147);
-    Label10 = ValueLabel(this, 400, 211);
-    Label9 = ValueLabel(this, 327, 285);
-    Label12 = ValueLabel(this, 595, 99);
-    Label11 = ValueLabel(this, 600, 259);
+    Label7 = WeightLabel(this, 323, 83);
+    Label8 = WeightLabel(this, 403, 147);
+    Label10 = WeightLabel(this, 400, 211);
+    Label9 = WeightLabel(this, 327, 285);
+    Label12 = WeightLabel(this, 595, 99);
+    Label11 = WeightLabel(this, 600, 259);
     Label4 = ThresholdLabel(this, 464, 115);
     Label6 = ThresholdLabel(this, 464, 243);
     Label13 = ThresholdLabel(this, 656, 123);
@@ -251,23 +221,20 @@ void TForm1::FormShow()
     WeightsReady = false;
     InitAllowed = false;
     TrainAllowed = false;
-    Button1->setEnabled(InitAllowed);
-    Button2->setEnabled(TrainAllowed);
+    Button1->SetEnabled(InitAllowed);
+    Button2->SetEnabled(TrainAllowed);
     RadioGroupEroare->SetItemIndex(0);
-    SetupTrainingSet();
+    State.SetupTrainingSet();
 }
 
 void TForm1::RadioGroupFunctieClick()
 {
-    if (Button1->isEnabled() && RadioGroupInvatare->ItemIndex() >= 0)
-        TrainAllowed = true;
-    if (WeightsReady)
-        Button2->setEnabled(TrainAllowed);
-    SelectTargets(static_cast<TargetFunction>(RadioGroupFunctie->ItemIndex()));
-    Edit2->SetText(TargetText(Targets(0, 0)));
-    Edit5->SetText(TargetText(Targets(0, 1)));
-    Edit3->SetText(TargetText(Targets(0, 2)));
-    Edit4->SetText(TargetText(Targets(0, 3)));
+    AllowTrainingIf(Button1->Enabled() && RadioGroupInvatare->ItemIndex() >= 0);
+    State.SelectTargets(static_cast<TargetFunction>(RadioGroupFunctie->ItemIndex()));
+    Edit2->SetText(TargetText(State.Targets(0, 0)));
+    Edit5->SetText(TargetText(State.Targets(0, 1)));
+    Edit3->SetText(TargetText(State.Targets(0, 2)));
+    Edit4->SetText(TargetText(State.Targets(0, 3)));
 }
 
 void TForm1::RadioGrupNeuroniClick()
@@ -294,38 +261,41 @@ void TForm1::RadioGrupNeuroniClick()
         }
     }
 
-    if (RadioGroupPrag->ItemIndex() >= 0)
-        InitAllowed = true;
-    Button1->setEnabled(InitAllowed);
-    if (RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 && RadioGroupPrag->ItemIndex() >= 0)
-        TrainAllowed = true;
-    if (WeightsReady)
-        Button2->setEnabled(TrainAllowed);
+    AllowInitialisationIf(RadioGroupPrag->ItemIndex() >= 0);
+    AllowTrainingIf(RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
+                    RadioGroupPrag->ItemIndex() >= 0);
 
     if (random)
-        InitRandomNetwork(*count);
+        State.InitRandomNetwork(*count);
     else
-        InitFixedNetwork();
+        State.InitFixedNetwork();
 }
 
-void TForm1::RadioGroupInvatareClick()
-{
-    if (Button1->isEnabled() && RadioGroupFunctie->ItemIndex() >= 0)
-        TrainAllowed = true;
-    if (WeightsReady)
-        Button2->setEnabled(TrainAllowed);
-}
+void TForm1::RadioGroupInvatareClick() { AllowTrainingIf(Button1->Enabled() && RadioGroupFunctie->ItemIndex() >= 0); }
 
 void TForm1::RadioGroupPragClick()
 {
-    if (RadioGrupNeuroni->ItemIndex() >= 0)
+    AllowInitialisationIf(RadioGrupNeuroni->ItemIndex() >= 0);
+    AllowTrainingIf(RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
+                    RadioGrupNeuroni->ItemIndex() >= 0);
+}
+
+// The flags are latches: a choice can set one, nothing but a new window clears it.
+// "Initializare ponderi" follows InitAllowed at once.
+void TForm1::AllowInitialisationIf(bool chosen)
+{
+    if (chosen)
         InitAllowed = true;
-    Button1->setEnabled(InitAllowed);
-    if (RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
-        RadioGrupNeuroni->ItemIndex() >= 0)
+    Button1->SetEnabled(InitAllowed);
+}
+
+// "Antrenare" follows TrainAllowed once the weights have been initialised.
+void TForm1::AllowTrainingIf(bool chosen)
+{
+    if (chosen)
         TrainAllowed = true;
     if (WeightsReady)
-        Button2->setEnabled(TrainAllowed);
+        Button2->SetEnabled(TrainAllowed);
 }
 
 void TForm1::Button1Click()
@@ -339,22 +309,22 @@ void TForm1::Button1Click()
             return;
     }
 
-    Button2->setEnabled(TrainAllowed);
+    Button2->SetEnabled(TrainAllowed);
     Series1->Clear();
     ResetErrorAxis();
-    TotalCycles = 0;
+    State.TotalCycles = 0;
     for (tk::Edit* edit : {Edit9, Edit10, Edit11, Edit12})
         edit->SetText({});
     for (tk::Label* label : {Label6, Label4, Label13})
         label->SetCaption({});
 
     if (RadioGrupNeuroni->ItemIndex() == 0)
-        InitFixedNetwork();
+        State.InitFixedNetwork();
     else if (count)
-        InitRandomNetwork(*count);
+        State.InitRandomNetwork(*count);
     WeightsReady = true;
 
-    if (HiddenCount == 2)
+    if (State.HiddenCount == 2)
         AfisarePonderi();
     else
         ClearWeightLabels();
@@ -383,16 +353,9 @@ void TForm1::Button2Click()
     }
     // Counts and rates the run cannot honour are refused before it starts, so
     // the network, the outputs and the total stay as they were.
-    if (cycles < 0) {
-        Refuse(NegativeCyclesMessage);
-        return;
-    }
-    if (std::int64_t{TotalCycles} + cycles > std::numeric_limits<std::int32_t>::max()) {
-        Refuse(TotalTooLargeMessage());
-        return;
-    }
-    if (!std::isfinite(rate)) {
-        Refuse(NonFiniteRateMessage);
+    const auto mode = static_cast<LearningMode>(RadioGroupInvatare->ItemIndex());
+    if (const auto refusal = RunRefusal(State, mode, rate, cycles)) {
+        Refuse(*refusal);
         return;
     }
 
@@ -400,13 +363,12 @@ void TForm1::Button2Click()
         // The run holds the window until its last cycle; its points are drawn
         // when the event loop next runs.
         WaitCursor wait;
-        TrainNetwork(*this, static_cast<LearningMode>(RadioGroupInvatare->ItemIndex()),
-                     RadioGroupPrag->ItemIndex() != 1, rate, cycles,
+        TrainNetwork(State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
                      [this](double x, double y) { Series1->AddXY(x, y); });
     }
 
-    Edit1->SetText(tk::GeneralText(TotalCycles));
-    if (HiddenCount == 2)
+    Edit1->SetText(tk::GeneralText(State.TotalCycles));
+    if (State.HiddenCount == 2)
         AfisarePonderi();
     else
         ClearWeightLabels();
@@ -415,16 +377,16 @@ void TForm1::Button2Click()
 
 void TForm1::AfisarePonderi()
 {
-    Label7->SetCaption(ParameterText(W1(0, 0)));
-    Label8->SetCaption(ParameterText(W1(0, 1)));
-    Label10->SetCaption(ParameterText(W1(1, 0)));
-    Label9->SetCaption(ParameterText(W1(1, 1)));
-    Label12->SetCaption(ParameterText(W2(0, 0)));
-    Label11->SetCaption(ParameterText(W2(0, 1)));
+    Label7->SetCaption(ParameterText(State.W1(0, 0)));
+    Label8->SetCaption(ParameterText(State.W1(0, 1)));
+    Label10->SetCaption(ParameterText(State.W1(1, 0)));
+    Label9->SetCaption(ParameterText(State.W1(1, 1)));
+    Label12->SetCaption(ParameterText(State.W2(0, 0)));
+    Label11->SetCaption(ParameterText(State.W2(0, 1)));
     if (RadioGroupPrag->ItemIndex() == 0) {
-        Label4->SetCaption(ParameterText(B1(0, 0)));
-        Label6->SetCaption(ParameterText(B1(1, 0)));
-        Label13->SetCaption(ParameterText(B2(0, 0)));
+        Label4->SetCaption(ParameterText(State.B1(0, 0)));
+        Label6->SetCaption(ParameterText(State.B1(1, 0)));
+        Label13->SetCaption(ParameterText(State.B2(0, 0)));
     } else {
         for (tk::Label* label : {Label4, Label6, Label13})
             label->SetCaption("0");
@@ -441,10 +403,10 @@ void TForm1::ClearWeightLabels()
 
 void TForm1::ShowOutputs()
 {
-    Edit9->SetText(OutputText(Outputs(0, 0)));
-    Edit10->SetText(OutputText(Outputs(0, 1)));
-    Edit11->SetText(OutputText(Outputs(0, 2)));
-    Edit12->SetText(OutputText(Outputs(0, 3)));
+    Edit9->SetText(OutputText(State.Outputs(0, 0)));
+    Edit10->SetText(OutputText(State.Outputs(0, 1)));
+    Edit11->SetText(OutputText(State.Outputs(0, 2)));
+    Edit12->SetText(OutputText(State.Outputs(0, 3)));
 }
 
 // The error axis starts at -0.05..2.05 after every initialisation. The automatic
@@ -470,11 +432,11 @@ std::optional<int> TForm1::HiddenCountOrWarn()
         count = tk::ParseWholeNumber(Edit6->Text());
     } catch (const tk::ParseError&) {
         Edit6->SetText({});
-        Refuse(HiddenCountMessage());
+        Refuse(HiddenCountRefusal());
         return std::nullopt;
     }
-    if (count < 1 || count > MaxHiddenCount) {
-        Refuse(HiddenCountMessage());
+    if (!HiddenCountAllowed(count)) {
+        Refuse(HiddenCountRefusal());
         return std::nullopt;
     }
     return count;

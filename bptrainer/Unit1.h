@@ -5,9 +5,9 @@
 // error curve, the cycle total, the outputs and (for two hidden neurons) the
 // weights written on the network diagram.
 //
-// The window holds the trainer's long-lived state itself (it is a TrainerState),
-// so the training set, the network and the cycle total are members under their
-// own names, beside the three button flags.
+// The window owns the trainer's long-lived state (State: the training set, the
+// network and the cycle total) beside the three flags that enable its buttons;
+// the arithmetic on that state lives in TrainingSet and Training.
 
 #include "Chart.h"
 #include "Controls.h"
@@ -19,7 +19,7 @@
 
 namespace bptrainer {
 
-class TForm1 : public tk::Form, public TrainerState {
+class TForm1 : public tk::Form {
     Q_OBJECT
 public:
     TForm1();
@@ -67,6 +67,8 @@ public:
     tk::LineSeries* Series1;
     tk::RadioGroup* RadioGroupEroare;
 
+    TrainerState State;
+
     // Latches that enable the two action buttons.
     bool WeightsReady = false;
     bool InitAllowed = false;
@@ -83,6 +85,8 @@ public:
     void BitBtn1Click();
 
 private:
+    void AllowInitialisationIf(bool chosen);
+    void AllowTrainingIf(bool chosen);
     void CreateLeftColumn();
     void CreateRightPart();
     void BindHandlers();

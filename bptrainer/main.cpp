@@ -1,10 +1,12 @@
 // bptrainer: trains a small backpropagation network on a two-input logic function.
 #include "Application.h"
+#include "ProgramIcon.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv)
 {
     tk::Application application(argc, argv);
+    bptrainer::ShowProgramIcon();
     bptrainer::TForm1 form;  // the first and only window, hence the main window
     bptrainer::Form1 = &form;
     return application.Run();

@@ -1,12 +1,13 @@
 #include "FunctionList.h"
 
-#include <QLineEdit>
-
 namespace neuronlab {
 
-void ShowChosenItemFromItsStart(tk::ComboBox* list)
+tk::ComboBox* FunctionList(QWidget* parent, int x, int y, int width, const QString& meaning)
 {
-    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { list->lineEdit()->setCursorPosition(0); });
+    auto* list = new tk::ComboBox(parent, x, y, width, {"Identitate", "Tangent hiperbolic", "Sigmoid logistic"});
+    list->SetAccessibleName(meaning);
+    list->SetAccessibleDescription(meaning);
+    return list;
 }
 
 }  // namespace neuronlab

@@ -3,15 +3,13 @@
 
 #include "Controls.h"
 
-#include <QStringList>
+#include <QString>
 
 namespace neuronlab {
 
-// The items of a neuron's function list, in the order of their kinds.
-inline QStringList TransferFunctionItems() { return {"Identitate", "Tangent hiperbolic", "Sigmoid logistic"}; }
-
-// A chosen item wider than the list's text field shows its start, not its end
-// (the field otherwise scrolls to the cursor, which a choice leaves at the end).
-void ShowChosenItemFromItsStart(tk::ComboBox* list);
+// A list of "Identitate", "Tangent hiperbolic" and "Sigmoid logistic", in the
+// order of their kinds, with no item chosen. A screen reader on Linux names a
+// list by its chosen item, so what it chooses (`meaning`) is also its description.
+tk::ComboBox* FunctionList(QWidget* parent, int x, int y, int width, const QString& meaning);
 
 }  // namespace neuronlab

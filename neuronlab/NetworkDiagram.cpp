@@ -1,8 +1,8 @@
 #include "NetworkDiagram.h"
 
+#include "DiagramKit.h"
+
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 
 namespace neuronlab {
 
@@ -32,95 +32,54 @@ constexpr double OutputFunctionLeft = 633;
 constexpr double ArrowTip = 735;
 constexpr double OutputThresholdStart = 174;  // just above the output threshold slider
 
-const QColor LineColor(255, 0, 0);
-const QColor SquareColor(0, 0, 128);
-const QColor SymbolColor(255, 255, 0);
+constexpr double WireWidth = 2;
+constexpr diagrams::ArrowHead Head{11, 6};
+constexpr double StartRadius = 3;
+constexpr double ForkRadius = 2.5;
 
 QRectF SquareAt(double left, double centreY) { return {left, centreY - SquareHeight / 2, SquareWidth, SquareHeight}; }
 
-// A square with its symbol drawn as strokes (no font needed, crisp at any scale);
-// `strokes` are given relative to the square's top-left corner.
-void DrawSquare(QPainter& painter, const QRectF& square, const QPainterPath& strokes)
-{
-    painter.setPen(QPen(LineColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(SquareColor);
-    painter.drawRect(square);
-    painter.setPen(QPen(SymbolColor, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(strokes.translated(square.topLeft()));
-}
-
-QPainterPath SumSymbol()
-{
-    QPainterPath sigma;
-    sigma.moveTo(36, 16);
-    sigma.lineTo(36, 11);
-    sigma.lineTo(15, 11);
-    sigma.lineTo(27, 22);
-    sigma.lineTo(15, 33);
-    sigma.lineTo(36, 33);
-    sigma.lineTo(36, 28);
-    return sigma;
-}
-
-QPainterPath FunctionSymbol()
-{
-    QPainterPath f;
-    f.moveTo(34, 11);
-    f.lineTo(19, 11);
-    f.lineTo(19, 34);
-    f.moveTo(19, 22);
-    f.lineTo(30, 22);
-    return f;
-}
+void DrawWire(QPainter& painter, QPointF from, QPointF to) { diagrams::DrawWire(painter, from, to, WireWidth); }
+void DrawWire(QPainter& painter, const QPolygonF& path) { diagrams::DrawWire(painter, path, WireWidth); }
 
 void DrawConnections(QPainter& painter)
 {
-    painter.setPen(QPen(LineColor, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-
     // The input, split between the two hidden neurons.
-    painter.drawLine(QPointF(InputStart, InputRow), QPointF(Fork, InputRow));
-    painter.drawLine(QPointF(Fork, UpperRow), QPointF(Fork, LowerRow));
-    painter.drawLine(QPointF(Fork, UpperRow), QPointF(HiddenSumLeft, UpperRow));
-    painter.drawLine(QPointF(Fork, LowerRow), QPointF(HiddenSumLeft, LowerRow));
+    DrawWire(painter, {InputStart, InputRow}, {Fork, InputRow});
+    DrawWire(painter, {Fork, UpperRow}, {Fork, LowerRow});
+    DrawWire(painter, {Fork, UpperRow}, {HiddenSumLeft, UpperRow});
+    DrawWire(painter, {Fork, LowerRow}, {HiddenSumLeft, LowerRow});
 
     // Thresholds of the hidden neurons: from above into the upper square, from
     // below into the lower one.
     const double thresholdX = HiddenSumLeft + SquareWidth / 2;
-    painter.drawLine(QPointF(thresholdX, 0), QPointF(thresholdX, UpperRow - SquareHeight / 2));
-    painter.drawLine(QPointF(thresholdX, DesignSize.height()), QPointF(thresholdX, LowerRow + SquareHeight / 2));
+    DrawWire(painter, {thresholdX, 0}, {thresholdX, UpperRow - SquareHeight / 2});
+    DrawWire(painter, {thresholdX, double(DesignSize.height())}, {thresholdX, LowerRow + SquareHeight / 2});
 
     // Summation to function in each hidden neuron.
     for (double row : {UpperRow, LowerRow})
-        painter.drawLine(QPointF(HiddenSumLeft + SquareWidth, row), QPointF(HiddenFunctionLeft, row));
+        DrawWire(painter, {HiddenSumLeft + SquareWidth, row}, {HiddenFunctionLeft, row});
 
     // Both hidden outputs converge into the output neuron.
     const double outputTop = OutputRow - SquareHeight / 2;
-    const QPolygonF upper{{HiddenFunctionLeft + SquareWidth, UpperRow},
-                          {ConvergeKnee, UpperRow},
-                          {OutputSumLeft, outputTop + SquareHeight / 4}};
-    const QPolygonF lower{{HiddenFunctionLeft + SquareWidth, LowerRow},
-                          {ConvergeKnee, LowerRow},
-                          {OutputSumLeft, outputTop + SquareHeight * 3 / 4}};
-    painter.drawPolyline(upper);
-    painter.drawPolyline(lower);
+    DrawWire(painter, {{HiddenFunctionLeft + SquareWidth, UpperRow},
+                       {ConvergeKnee, UpperRow},
+                       {OutputSumLeft, outputTop + SquareHeight / 4}});
+    DrawWire(painter, {{HiddenFunctionLeft + SquareWidth, LowerRow},
+                       {ConvergeKnee, LowerRow},
+                       {OutputSumLeft, outputTop + SquareHeight * 3 / 4}});
 
     // The output neuron's threshold, from below.
     const double outputThresholdX = OutputSumLeft + SquareWidth / 2;
-    painter.drawLine(QPointF(outputThresholdX, OutputThresholdStart),
-                     QPointF(outputThresholdX, OutputRow + SquareHeight / 2));
+    DrawWire(painter, {outputThresholdX, OutputThresholdStart}, {outputThresholdX, OutputRow + SquareHeight / 2});
 
     // Summation to function, then the network's output arrow.
-    painter.drawLine(QPointF(OutputSumLeft + SquareWidth, OutputRow), QPointF(OutputFunctionLeft, OutputRow));
-    painter.drawLine(QPointF(OutputFunctionLeft + SquareWidth, OutputRow), QPointF(ArrowTip - 8, OutputRow));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(LineColor);
-    painter.drawPolygon(
-        QPolygonF{{ArrowTip, OutputRow}, {ArrowTip - 11, OutputRow - 6}, {ArrowTip - 11, OutputRow + 6}});
+    DrawWire(painter, {OutputSumLeft + SquareWidth, OutputRow}, {OutputFunctionLeft, OutputRow});
+    diagrams::DrawArrow(painter, {{OutputFunctionLeft + SquareWidth, OutputRow}, {ArrowTip, OutputRow}}, WireWidth,
+                        Head);
     // The input's starting point and the split.
-    painter.drawEllipse(QPointF(InputStart, InputRow), 3, 3);
-    painter.drawEllipse(QPointF(Fork, InputRow), 2.5, 2.5);
+    diagrams::DrawJunction(painter, {InputStart, InputRow}, StartRadius);
+    diagrams::DrawJunction(painter, {Fork, InputRow}, ForkRadius);
 }
 
 }  // namespace
@@ -133,14 +92,13 @@ void DrawNetworkDiagram(QPainter& painter)
     painter.setRenderHint(QPainter::Antialiasing);
     DrawConnections(painter);
 
-    const QPainterPath sum = SumSymbol();
-    const QPainterPath function = FunctionSymbol();
+    using diagrams::BlockSymbol;
     for (double row : {UpperRow, LowerRow}) {
-        DrawSquare(painter, SquareAt(HiddenSumLeft, row), sum);
-        DrawSquare(painter, SquareAt(HiddenFunctionLeft, row), function);
+        diagrams::DrawBlock(painter, SquareAt(HiddenSumLeft, row), BlockSymbol::Sum);
+        diagrams::DrawBlock(painter, SquareAt(HiddenFunctionLeft, row), BlockSymbol::Transfer);
     }
-    DrawSquare(painter, SquareAt(OutputSumLeft, OutputRow), sum);
-    DrawSquare(painter, SquareAt(OutputFunctionLeft, OutputRow), function);
+    diagrams::DrawBlock(painter, SquareAt(OutputSumLeft, OutputRow), BlockSymbol::Sum);
+    diagrams::DrawBlock(painter, SquareAt(OutputFunctionLeft, OutputRow), BlockSymbol::Transfer);
 }
 
 }  // namespace neuronlab

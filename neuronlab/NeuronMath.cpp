@@ -13,26 +13,25 @@ namespace {
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits >= 64, "the neuron arithmetic needs a 64-bit significand");
 
-// Rounds an extended result to the double that is stored. A result that leaves the
-// double range is an error, as floating-point overflow is throughout the program.
-double Stored(Extended value)
+// A result that is not a number, or beyond the range of its type, is an error, as
+// an invalid operation and a floating-point overflow are throughout the program;
+// an underflow to 0 or a subnormal number is not.
+template <class Value>
+Value Checked(Value value)
 {
-    const double stored = static_cast<double>(value);
-    if (std::isnan(stored))
+    if (std::isnan(value))
         throw std::domain_error("Invalid floating point operation.");
-    if (std::isinf(stored))
+    if (std::isinf(value))
         throw std::overflow_error("Floating point overflow.");
-    return stored;
+    return value;
 }
 
-// e^x with the overflow raised rather than carried on as an infinity.
-Extended Exp(Extended x)
-{
-    const Extended e = std::exp(x);
-    if (std::isinf(e))
-        throw std::overflow_error("Floating point overflow.");
-    return e;
-}
+// Rounds an extended result to the double that is stored.
+double Stored(Extended value) { return Checked(static_cast<double>(value)); }
+
+// e^x, beyond the extended range an overflow even where the result built on it
+// would round to 0.
+Extended Exp(Extended x) { return Checked(std::exp(x)); }
 
 }  // namespace
 

@@ -16,9 +16,7 @@ class TForm3;
 class ProgramWindows {
 public:
     ProgramWindows();
-    ~ProgramWindows();
-    ProgramWindows(const ProgramWindows&) = delete;
-    ProgramWindows& operator=(const ProgramWindows&) = delete;
+    ~ProgramWindows();  // also keeps it from being copied or moved
 
 private:
     std::unique_ptr<TForm0> menu_;

@@ -15,7 +15,6 @@ TForm0::TForm0()
     SetClientSize(211, 155);
     SetBorder(Border::Fixed);
     SetBorderIcons({.systemMenu = true});
-    SetColor(tk::ButtonFaceColor());
 
     BitBtn1 = new tk::Button(this, 16, 8, 177, 25, "Neuronul cu o intrare");
     BitBtn2 = new tk::Button(this, 16, 40, 177, 25, "Neuronul cu doua intrari");

@@ -1,24 +1,20 @@
 #pragma once
-// Shorthands for the labels of the neuron windows.
+// The labels of the neuron windows besides the slider scales: the bold values
+// and symbols written on the diagrams, and the captions that name the parts of
+// a diagram.
 
 #include "Controls.h"
 
+#include <QColor>
+#include <QSize>
+
 namespace neuronlab {
 
-// A symbol or value label: bold.
-inline tk::Label* BoldLabel(QWidget* parent, int x, int y, const QString& caption)
-{
-    auto* label = new tk::Label(parent, x, y, caption);
-    label->SetBold(true);
-    return label;
-}
+// A value or symbol on a diagram: bold, in `color` when it is valid, otherwise
+// in the window's text colour.
+tk::Label* BoldLabel(QWidget* parent, int x, int y, const QString& text, const QColor& color = {});
 
-// A caption wrapped and centred in a box of its own.
-inline tk::Label* WrappedLabel(QWidget* parent, int x, int y, int width, int height, const QString& caption)
-{
-    auto* label = new tk::Label(parent, x, y, caption);
-    label->SetWrapped(width, height, true);
-    return label;
-}
+// A caption; given a box, centred in it and wrapped to its width.
+tk::Label* CaptionLabel(QWidget* parent, int x, int y, const QString& text, QSize box = {});
 
 }  // namespace neuronlab

@@ -2,11 +2,13 @@
 // and the network windows; closing the menu ends the program.
 
 #include "Application.h"
+#include "ProgramIcon.h"
 #include "ProgramWindows.h"
 
 int main(int argc, char** argv)
 {
     tk::Application application(argc, argv);
+    neuronlab::ShowProgramIcon();
     const neuronlab::ProgramWindows windows;
     return application.Run();
 }

@@ -20,6 +20,7 @@ class TForm1 : public tk::Form {
 public:
     TForm1();
 
+    // The handlers, in the order of the design.
     void TrackBar1Change();
     void TrackBar2Change();
     void TrackBar3Change();
@@ -29,55 +30,29 @@ public:
     void BitBtn1Click();
 
     // The neuron's values as last parsed and computed, 0 until the first event.
-    double InputP = 0;
-    double WeightW = 0;
-    double ThresholdB = 0;
-    double NetInputN = 0;
+    double InputP = 0, WeightW = 0, ThresholdB = 0, NetInputN = 0;
 
     tk::Memo* Memo1;
     tk::Chart* Chart1;
-    tk::LineSeries* Series1;  // transfer curve
-    tk::LineSeries* Series2;  // net-input marker
+    tk::LineSeries *Series1, *Series2;  // the transfer curve, the net-input marker
     tk::Picture* Image1;
-    tk::TrackBar* TrackBar1;  // input p
-    tk::TrackBar* TrackBar2;  // weight w
-    tk::TrackBar* TrackBar3;  // threshold b
     tk::ComboBox* ComboBox1;
     tk::Button* BitBtn1;
 
-    // Captions.
-    tk::Label* Label1;
-    tk::Label* Label2;
-    tk::Label* Label3;
-    tk::Label* Label4;
-    tk::Label* Label5;
-    tk::Label* Label6;
-    // Scale of TrackBar1.
-    tk::Label* Label7;
-    tk::Label* Label8;
-    tk::Label* Label9;
-    // Scale of TrackBar2.
-    tk::Label* Label10;
-    tk::Label* Label11;
-    tk::Label* Label12;
-    // Scale of TrackBar3; a click on Label15 recomputes as a TrackBar1 event.
-    tk::Label* Label13;
-    tk::Label* Label14;
-    tk::Label* Label15;
-    // Values.
-    tk::Label* Label16;  // p
-    tk::Label* Label17;  // w
-    tk::Label* Label18;  // b
-    tk::Label* Label19;  // n
-    tk::Label* Label24;  // output
-    // Symbols.
-    tk::Label* Label20;
-    tk::Label* Label21;
-    tk::Label* Label22;
-    tk::Label* Label23;
+    // The sliders of the input p, the weight w and the threshold b, and their
+    // labels: the scales (top to bottom, left to right), the values, the symbols.
+    // A click on Label15 recomputes as a TrackBar1 event.
+    tk::TrackBar *TrackBar1, *TrackBar2, *TrackBar3;
+    tk::Label *Label7, *Label9, *Label8, *Label10, *Label11, *Label12, *Label13, *Label15, *Label14;
+    tk::Label *Label16, *Label17, *Label18;
+    tk::Label *Label20, *Label21, *Label23;
+    // The net input n with its symbol, the output, and the captions.
+    tk::Label *Label19, *Label22, *Label24;
+    tk::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
 
 private:
     void CreateControls();
+    void CreateSliders();
     void CreateLabels();
     void BindHandlers();
 };

@@ -5,7 +5,7 @@
 #include "LocaleNumbers.h"
 #include "NeuronDiagrams.h"
 #include "NeuronMath.h"
-#include "SliderCaption.h"
+#include "SliderGroup.h"
 #include "TransferChart.h"
 #include "WindowLabels.h"
 
@@ -15,43 +15,11 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
+using enum SliderScale;
+
 // The net input of two inputs reaches 5 * 1 + 5 * 1 + 5 at most: the curve is
 // sampled from -15 to 15 so that the marker always falls on it.
 constexpr int CurveLimit = 15;
-
-const QStringList MemoLines = {
-    "Modificati marimea de intrare, ",
-    "valorile ponderilor si pragului. ",
-    "Alegeti functia de activare a ",
-    "neuronului. Veti observa, ",
-    "numeric si grafic, modificarea ",
-    "marimii nete de intrare in neuron ",
-    "(linia verde si valoarea n). ",
-    "",
-    "In functie de marimea neta si ",
-    "functia de activare folosite, ",
-    "marimea de iesire din neuron va ",
-    "avea diferite valori. ",
-    "",
-};
-
-tk::TrackBar* InputSlider(QWidget* parent, int x, int y)
-{
-    auto* slider = new tk::TrackBar(parent, x, y, 25, 129, Qt::Vertical);
-    slider->SetRange(0, 50);
-    slider->SetTicks(5, tk::TrackBar::TickSide::LeftOrTop);
-    slider->SetThumbLength(12);
-    return slider;
-}
-
-tk::TrackBar* HorizontalSlider(QWidget* parent, int x, int y, int width, int range, int tickEvery)
-{
-    auto* slider = new tk::TrackBar(parent, x, y, width, 17, Qt::Horizontal);
-    slider->SetRange(-range, range);
-    slider->SetTicks(tickEvery, tk::TrackBar::TickSide::RightOrBelow);
-    slider->SetThumbLength(12);
-    return slider;
-}
 
 }  // namespace
 
@@ -62,7 +30,6 @@ TForm2::TForm2()
     SetClientSize(640, 491);
     SetBorder(Border::Fixed);
     SetBorderIcons({.systemMenu = false, .help = true});
-    SetColor(tk::ButtonFaceColor());
 
     CreateControls();
     CreateLabels();
@@ -70,22 +37,12 @@ TForm2::TForm2()
 
     SetTabOrder({TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, ComboBox1, Memo1, BitBtn1});
     SetDefaultButton(BitBtn1);
-
-    // What a screen reader says for the controls that have no text of their own.
-    // A list's name on Linux is its chosen item, so its meaning is also its description.
-    TrackBar1->setAccessibleName("Marimea de intrare p1");
-    TrackBar2->setAccessibleName("Marimea de intrare p2");
-    TrackBar3->setAccessibleName("Ponderea conexiunii w1");
-    TrackBar4->setAccessibleName("Ponderea conexiunii w2");
-    TrackBar5->setAccessibleName("Pragul b");
-    ComboBox1->setAccessibleName("Functia de activare");
-    ComboBox1->setAccessibleDescription(ComboBox1->accessibleName());
-    Image2->setAccessibleName("Schema neuronului cu doua intrari");
 }
 
 void TForm2::CreateControls()
 {
-    Memo1 = ExplanationMemo(this, 24, 8, 161, 169, MemoLines, false);
+    // The same explanation as the single-input window, and an empty last line.
+    Memo1 = ExplanationMemo(this, {24, 8, 161, 169}, OneNeuronExplanation() << "", MemoUse::Editable);
 
     Chart1 = new tk::Chart(this, 192, 8, 441, 177);
     Chart1->SetDescriber(DescribeTransferChart);
@@ -100,111 +57,84 @@ void TForm2::CreateControls()
     // they sit above it.
     Image2 = new tk::Picture(this, 16, 224, 593, 249);
     Image2->SetDrawing(TwoInputSize(), DrawTwoInput, false);
+    Image2->SetAccessibleName("Schema neuronului cu doua intrari");
 
-    TrackBar1 = InputSlider(this, 48, 200);
-    TrackBar2 = InputSlider(this, 48, 336);
-    TrackBar3 = HorizontalSlider(this, 128, 216, 105, 10, 5);
-    TrackBar4 = HorizontalSlider(this, 128, 432, 105, 10, 5);
-    TrackBar5 = HorizontalSlider(this, 288, 432, 97, 5, 2);
+    CreateSliders();
 
-    ComboBox1 = new tk::ComboBox(this, 424, 224, 97, TransferFunctionItems());
-    ShowChosenItemFromItsStart(ComboBox1);
+    ComboBox1 = FunctionList(this, 424, 224, 97, "Functia de activare");
+    ComboBox1->ShowChosenItemFromItsStart();
 
     BitBtn1 = new tk::Button(this, 528, 448, 81, 25, "Inchide", tk::Button::Glyph::Ok);
 }
 
+void TForm2::CreateSliders()
+{
+    const SliderGroup groups[] = {
+        // The input p1, its scale from top to bottom, its value and symbol.
+        {.slider = {&TrackBar1, {48, 200, 25, 129}, 0, 50, 5, 12, "Marimea de intrare p1"},
+         .scale = {{{&Label1, 32, 200, "0.0"}, {&Label2, 32, 258, "2.5"}, {&Label3, 32, 314, "5.0"}}},
+         .value = {&Label16, 104, 272},
+         .symbol = LabelPlace{&Label20, 72, 272, "p1 = "}},
+        // The input p2, likewise.
+        {.slider = {&TrackBar2, {48, 336, 25, 129}, 0, 50, 5, 12, "Marimea de intrare p2"},
+         .scale = {{{&Label6, 32, 336, "0.0"}, {&Label4, 32, 394, "2.5"}, {&Label5, 32, 450, "5.0"}}},
+         .value = {&Label17, 104, 384},
+         .symbol = LabelPlace{&Label21, 72, 384, "p2 = "}},
+        // The weight w1, its scale from left to right, its value and symbol.
+        {.slider = {&TrackBar3, {128, 216, 105, 17}, -10, 10, 5, 12, "Ponderea conexiunii w1"},
+         .scale = {{{&Label7, 131, 236, "-1"}, {&Label8, 179, 236, "0"}, {&Label9, 222, 236, "1"}}},
+         .value = {&Label18, 208, 264},
+         .symbol = LabelPlace{&Label22, 176, 264, "w1 = "}},
+        // The weight w2, likewise.
+        {.slider = {&TrackBar4, {128, 432, 105, 17}, -10, 10, 5, 12, "Ponderea conexiunii w2"},
+         .scale = {{{&Label10, 130, 454, "-1"}, {&Label11, 176, 454, "0"}, {&Label12, 222, 454, "1"}}},
+         .value = {&Label19, 208, 392},
+         .symbol = LabelPlace{&Label23, 176, 392, "w2 = "}},
+        // The threshold b, likewise.
+        {.slider = {&TrackBar5, {288, 432, 97, 17}, -5, 5, 2, 12, "Pragul b"},
+         .scale = {{{&Label13, 292, 454, "-5"}, {&Label15, 333, 454, "0"}, {&Label14, 376, 454, "5"}}},
+         .value = {&Label26, 312, 408},
+         .symbol = LabelPlace{&Label27, 288, 408, "b = "}},
+    };
+    for (const SliderGroup& group : groups)
+        CreateSliderGroup(this, group);
+}
+
 void TForm2::CreateLabels()
 {
-    Label16 = BoldLabel(this, 104, 272, "0");
-    Label17 = BoldLabel(this, 104, 384, "0");
-    Label18 = BoldLabel(this, 208, 264, "0");
-    Label19 = BoldLabel(this, 208, 392, "0");
-    Label26 = BoldLabel(this, 312, 408, "0");
     Label24 = BoldLabel(this, 372, 313, "0");
     Label28 = BoldLabel(this, 584, 328, "0");
-
-    Label20 = BoldLabel(this, 72, 272, "p1 = ");
-    Label21 = BoldLabel(this, 72, 384, "p2 = ");
-    Label22 = BoldLabel(this, 176, 264, "w1 = ");
-    Label23 = BoldLabel(this, 176, 392, "w2 = ");
-    Label27 = BoldLabel(this, 288, 408, "b = ");
     Label25 = BoldLabel(this, 348, 313, "n = ");
 
-    Label33 = new tk::Label(this, 16, 184, "MARIMEA DE INTRARE 1");
-    Label33->SetBox(161, 17);
-    Label33->SetCentred(true);
-    Label34 = new tk::Label(this, 16, 472, "MARIMEA DE INTRARE 2");
-    Label34->SetBox(161, 17);
-    Label34->SetCentred(true);
-    Label35 = WrappedLabel(this, 128, 318, 88, 26, "PONDERILE CONEXIUNILOR");
-    Label35->SetTransparent(true);
-    Label32 = new tk::Label(this, 288, 392, "PRAG");
-    Label31 = WrappedLabel(this, 344, 344, 64, 26, "INTRAREA NETA");
-    Label30 = new tk::Label(this, 412, 200, "FUNCTIA DE ACTIVARE");
-    Label29 = WrappedLabel(this, 560, 360, 64, 26, "MARIMEA DE IESIRE");
-
-    Label1 = new tk::Label(this, 32, 200, "0.0");
-    Label2 = new tk::Label(this, 32, 258, "2.5");
-    Label3 = new tk::Label(this, 32, 314, "5.0");
-
-    Label6 = new tk::Label(this, 32, 336, "0.0");
-    Label4 = new tk::Label(this, 32, 394, "2.5");
-    Label5 = new tk::Label(this, 32, 450, "5.0");
-
-    Label7 = new tk::Label(this, 131, 236, "-1");
-    Label8 = new tk::Label(this, 179, 236, "0");
-    Label9 = new tk::Label(this, 222, 236, "1");
-
-    Label10 = new tk::Label(this, 130, 454, "-1");
-    Label11 = new tk::Label(this, 176, 454, "0");
-    Label12 = new tk::Label(this, 222, 454, "1");
-
-    Label13 = new tk::Label(this, 292, 454, "-5");
-    Label15 = new tk::Label(this, 333, 454, "0");
-    Label14 = new tk::Label(this, 376, 454, "5");
+    Label33 = CaptionLabel(this, 16, 184, "MARIMEA DE INTRARE 1", {161, 17});
+    Label34 = CaptionLabel(this, 16, 472, "MARIMEA DE INTRARE 2", {161, 17});
+    Label35 = CaptionLabel(this, 128, 318, "PONDERILE CONEXIUNILOR", {88, 26});
+    Label32 = CaptionLabel(this, 288, 392, "PRAG");
+    Label31 = CaptionLabel(this, 344, 344, "INTRAREA NETA", {64, 26});
+    Label30 = CaptionLabel(this, 412, 200, "FUNCTIA DE ACTIVARE");
+    Label29 = CaptionLabel(this, 560, 360, "MARIMEA DE IESIRE", {64, 26});
 }
 
 void TForm2::BindHandlers()
 {
+    // The sliders of the inputs, the weights and the threshold.
     TrackBar1->OnChange = [this] { TrackBar1Change(); };
     TrackBar2->OnChange = [this] { TrackBar2Change(); };
     TrackBar3->OnChange = [this] { TrackBar3Change(); };
     TrackBar4->OnChange = [this] { TrackBar4Change(); };
     TrackBar5->OnChange = [this] { TrackBar5Change(); };
+    // The list, the window and its close button.
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
     OnShow = [this] { FormShow(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
-void TForm2::TrackBar1Change()
-{
-    Label16->SetCaption(SliderCaption(*TrackBar1, SliderScale::Tenths));
-    IntrareNeta();
-}
-
-void TForm2::TrackBar2Change()
-{
-    Label17->SetCaption(SliderCaption(*TrackBar2, SliderScale::Tenths));
-    IntrareNeta();
-}
-
-void TForm2::TrackBar3Change()
-{
-    Label18->SetCaption(SliderCaption(*TrackBar3, SliderScale::Tenths));
-    IntrareNeta();
-}
-
-void TForm2::TrackBar4Change()
-{
-    Label19->SetCaption(SliderCaption(*TrackBar4, SliderScale::Tenths));
-    IntrareNeta();
-}
-
-void TForm2::TrackBar5Change()
-{
-    Label26->SetCaption(SliderCaption(*TrackBar5, SliderScale::Units));
-    IntrareNeta();
-}
+// Every slider event computes the one neuron anew.
+void TForm2::TrackBar1Change() { ShowValueThen(*TrackBar1, Label16, Tenths, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar2Change() { ShowValueThen(*TrackBar2, Label17, Tenths, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar3Change() { ShowValueThen(*TrackBar3, Label18, Tenths, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar4Change() { ShowValueThen(*TrackBar4, Label19, Tenths, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar5Change() { ShowValueThen(*TrackBar5, Label26, Units, this, &TForm2::IntrareNeta); }
 
 void TForm2::IntrareNeta()
 {

@@ -19,6 +19,7 @@ class TForm2 : public tk::Form {
 public:
     TForm2();
 
+    // The handlers, in the order of the design.
     void TrackBar1Change();
     void TrackBar2Change();
     void TrackBar3Change();
@@ -30,72 +31,30 @@ public:
     void BitBtn1Click();
 
     // The neuron's values as last parsed and computed, 0 until the first event.
-    double InputP1 = 0;
-    double InputP2 = 0;
-    double WeightW1 = 0;
-    double WeightW2 = 0;
-    double ThresholdB = 0;
-    double NetInputN = 0;
+    double InputP1 = 0, InputP2 = 0, WeightW1 = 0, WeightW2 = 0, ThresholdB = 0, NetInputN = 0;
 
     tk::Memo* Memo1;
     tk::Chart* Chart1;
-    tk::LineSeries* Series1;  // transfer curve
-    tk::LineSeries* Series2;  // net-input marker
+    tk::LineSeries *Series1, *Series2;  // the transfer curve, the net-input marker
     tk::Picture* Image2;
-    tk::TrackBar* TrackBar1;  // input p1
-    tk::TrackBar* TrackBar2;  // input p2
-    tk::TrackBar* TrackBar3;  // weight w1
-    tk::TrackBar* TrackBar4;  // weight w2
-    tk::TrackBar* TrackBar5;  // threshold b
     tk::ComboBox* ComboBox1;
     tk::Button* BitBtn1;
 
-    // Scale of TrackBar1.
-    tk::Label* Label1;
-    tk::Label* Label2;
-    tk::Label* Label3;
-    // Scale of TrackBar2.
-    tk::Label* Label6;
-    tk::Label* Label4;
-    tk::Label* Label5;
-    // Scale of TrackBar3.
-    tk::Label* Label7;
-    tk::Label* Label8;
-    tk::Label* Label9;
-    // Scale of TrackBar4.
-    tk::Label* Label10;
-    tk::Label* Label11;
-    tk::Label* Label12;
-    // Scale of TrackBar5.
-    tk::Label* Label13;
-    tk::Label* Label15;
-    tk::Label* Label14;
-    // Values.
-    tk::Label* Label16;  // p1
-    tk::Label* Label17;  // p2
-    tk::Label* Label18;  // w1
-    tk::Label* Label19;  // w2
-    tk::Label* Label26;  // b
-    tk::Label* Label24;  // n
-    tk::Label* Label28;  // output
-    // Symbols.
-    tk::Label* Label20;
-    tk::Label* Label21;
-    tk::Label* Label22;
-    tk::Label* Label23;
-    tk::Label* Label27;
-    tk::Label* Label25;
-    // Captions.
-    tk::Label* Label29;
-    tk::Label* Label30;
-    tk::Label* Label31;
-    tk::Label* Label32;
-    tk::Label* Label33;
-    tk::Label* Label34;
-    tk::Label* Label35;
+    // The sliders of the inputs p1 and p2, the weights w1 and w2 and the
+    // threshold b, and their labels: the scales (top to bottom, left to right),
+    // the values, the symbols.
+    tk::TrackBar *TrackBar1, *TrackBar2, *TrackBar3, *TrackBar4, *TrackBar5;
+    tk::Label *Label1, *Label2, *Label3, *Label6, *Label4, *Label5, *Label7, *Label8, *Label9;
+    tk::Label *Label10, *Label11, *Label12, *Label13, *Label15, *Label14;
+    tk::Label *Label16, *Label17, *Label18, *Label19, *Label26;
+    tk::Label *Label20, *Label21, *Label22, *Label23, *Label27;
+    // The net input n with its symbol, the output, and the captions.
+    tk::Label *Label24, *Label25, *Label28;
+    tk::Label *Label29, *Label30, *Label31, *Label32, *Label33, *Label34, *Label35;
 
 private:
     void CreateControls();
+    void CreateSliders();
     void CreateLabels();
     void BindHandlers();
 };

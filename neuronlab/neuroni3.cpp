@@ -5,16 +5,17 @@
 #include "LocaleNumbers.h"
 #include "NetworkDiagram.h"
 #include "NeuronMath.h"
-#include "SliderCaption.h"
+#include "SliderGroup.h"
 #include "TransferChart.h"
-
-#include <QFont>
+#include "WindowLabels.h"
 
 namespace neuronlab {
 
 TForm3* Form3 = nullptr;
 
 namespace {
+
+using enum SliderScale;
 
 // Transfer charts of the hidden neurons and of the output neuron are sampled at
 // the integers -L .. L, L being the largest net input the sliders allow there.
@@ -23,8 +24,12 @@ constexpr int OutputLimit = 25;
 
 const QColor Teal(0, 128, 128);
 const QColor Blue(0, 0, 255);
+const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Green(0, 128, 0);
+
+// The weight sliders' scale marks are in a smaller font than the window's.
+constexpr int WeightScaleSize = 9;
 
 double LabelValue(const tk::Label* label) { return tk::ParseNumber(label->Caption()); }
 
@@ -62,49 +67,24 @@ tk::Chart* TransferChart(QWidget* parent, int x, int y, int width, int height, d
     return chart;
 }
 
-tk::Chart* HiddenChart(QWidget* parent, int x, int y)
+tk::Chart* HiddenChart(QWidget* parent, int x, int y, const QString& accessibleName)
 {
     auto* chart = TransferChart(parent, x, y, 105, 81, -HiddenLimit, HiddenLimit);
     chart->SetTitle({});
     chart->SetRightMarginPercent(5);
+    chart->SetAccessibleName(accessibleName);
     return chart;
 }
 
-tk::TrackBar* Slider(QWidget* parent, int x, int y, int width, int height, int minimum, int maximum)
-{
-    auto* slider = new tk::TrackBar(parent, x, y, width, height, Qt::Horizontal);
-    slider->SetRange(minimum, maximum);
-    slider->SetTicks(2, tk::TrackBar::TickSide::RightOrBelow);
-    slider->SetThumbLength(10);
-    return slider;
-}
-
-tk::Edit* HiddenOutputField(QWidget* parent, int x, int y)
+tk::Edit* HiddenOutputField(QWidget* parent, int x, int y, const QString& accessibleName)
 {
     auto* edit = new tk::Edit(parent, x, y, 33, 15);
     edit->SetBorderless(true);
     edit->SetColors(Blue, tk::ButtonFaceColor());
-    QFont font = edit->font();
-    font.setBold(true);
-    edit->setFont(font);
+    edit->SetBold(true);
     edit->SetText("0");
+    edit->SetAccessibleName(accessibleName);
     return edit;
-}
-
-tk::Label* ValueLabel(QWidget* parent, int x, int y, const QColor& color)
-{
-    auto* label = new tk::Label(parent, x, y, "0");
-    label->SetBold(true);
-    label->SetColor(color);
-    return label;
-}
-
-// A scale mark of a weight slider, in a smaller font than the window's.
-tk::Label* SmallScaleLabel(QWidget* parent, int x, int y, const QString& caption)
-{
-    auto* label = new tk::Label(parent, x, y, caption);
-    label->SetPixelFontSize(9);
-    return label;
 }
 
 }  // namespace
@@ -116,119 +96,95 @@ TForm3::TForm3()
     SetClientSize(785, 496);
     SetBorder(Border::Fixed);
     SetBorderIcons({.systemMenu = false});
-    SetColor(tk::ButtonFaceColor());
 
     CreateControls();
     SetTabOrder({ComboBox1, ComboBox2, ComboBox3, TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, TrackBar6,
                  TrackBar7, TrackBar8, Memo1, Edit1, Edit2, BitBtn1});
     SetDefaultButton(BitBtn1);
-
-    // What a screen reader says for the controls that have no text of their own.
-    // A list's name on Linux is its chosen item, so its meaning is also its description.
-    ComboBox1->setAccessibleName("Functia de activare a neuronului ascuns 1");
-    ComboBox2->setAccessibleName("Functia de activare a neuronului ascuns 2");
-    ComboBox3->setAccessibleName("Functia de activare a neuronului de iesire");
-    for (tk::ComboBox* list : {ComboBox1, ComboBox2, ComboBox3})
-        list->setAccessibleDescription(list->accessibleName());
-    TrackBar1->setAccessibleName("Marimea de intrare p");
-    TrackBar2->setAccessibleName("Ponderea spre neuronul ascuns 1");
-    TrackBar3->setAccessibleName("Ponderea spre neuronul ascuns 2");
-    TrackBar4->setAccessibleName("Pragul neuronului ascuns 1");
-    TrackBar5->setAccessibleName("Pragul neuronului ascuns 2");
-    TrackBar6->setAccessibleName("Ponderea de la neuronul ascuns 1");
-    TrackBar7->setAccessibleName("Ponderea de la neuronul ascuns 2");
-    TrackBar8->setAccessibleName("Pragul neuronului de iesire");
-    Edit1->setAccessibleName("Iesirea neuronului ascuns 1");
-    Edit2->setAccessibleName("Iesirea neuronului ascuns 2");
-    Chart1->setAccessibleName("Functia de transfer a neuronului ascuns 1");
-    Chart2->setAccessibleName("Functia de transfer a neuronului ascuns 2");
-    Image2->setAccessibleName("Schema retelei");
     BindHandlers();
 }
 
 void TForm3::CreateControls()
 {
-    Memo1 = ExplanationMemo(this, 8, 8, 313, 113, ExplanationLines(), false);
+    Memo1 = ExplanationMemo(this, {8, 8, 313, 113}, ExplanationLines(), MemoUse::Editable);
 
-    Chart1 = HiddenChart(this, 328, 67);
+    Chart1 = HiddenChart(this, 328, 67, "Functia de transfer a neuronului ascuns 1");
     Series1 = Chart1->AddLineSeries(Red);
-    Chart2 = HiddenChart(this, 332, 407);
+    Chart2 = HiddenChart(this, 332, 407, "Functia de transfer a neuronului ascuns 2");
     Series2 = Chart2->AddLineSeries(Red);
     Chart3 = TransferChart(this, 472, 8, 305, 145, -OutputLimit, 25.5);
     Chart3->SetTitle("Functia de transfer a neuronului de pe ultimul strat");
     Series3 = Chart3->AddLineSeries(Red);
     Series4 = Chart3->AddLineSeries(Green, 1);
 
-    // The diagram lies under the labels, which in turn lie under the controls
-    // that take the focus (Label1 is covered by the input slider).
+    // The diagram lies under the labels; the sliders' scale marks lie under the
+    // sliders (Label1 is covered by the input slider).
     Image2 = new tk::Picture(this, 64, 152, 697, 249);
     Image2->SetDrawing(NetworkDiagramSize(), DrawNetworkDiagram, true);
+    Image2->SetAccessibleName("Schema retelei");
     CreateLabels();
 
-    ComboBox1 = new tk::ComboBox(this, 326, 148, 113, TransferFunctionItems());
-    ComboBox2 = new tk::ComboBox(this, 328, 384, 113, TransferFunctionItems());
-    ComboBox3 = new tk::ComboBox(this, 624, 208, 113, TransferFunctionItems());
+    ComboBox1 = FunctionList(this, 326, 148, 113, "Functia de activare a neuronului ascuns 1");
+    ComboBox2 = FunctionList(this, 328, 384, 113, "Functia de activare a neuronului ascuns 2");
+    ComboBox3 = FunctionList(this, 624, 208, 113, "Functia de activare a neuronului de iesire");
 
-    TrackBar1 = new tk::TrackBar(this, 24, 208, 26, 129, Qt::Vertical);
-    TrackBar1->SetRange(0, 50);
-    TrackBar1->SetTicks(5, tk::TrackBar::TickSide::LeftOrTop);
-    TrackBar1->SetThumbLength(10);
-    TrackBar1->setAutoFillBackground(true);  // an opaque slider, covering Label1
-    TrackBar2 = Slider(this, 104, 199, 89, 18, -10, 10);
-    TrackBar3 = Slider(this, 104, 312, 89, 17, -10, 10);
-    TrackBar4 = Slider(this, 224, 120, 89, 17, -5, 5);
-    TrackBar5 = Slider(this, 224, 408, 89, 17, -5, 5);
-    TrackBar6 = Slider(this, 424, 200, 89, 17, -10, 10);
-    TrackBar7 = Slider(this, 424, 312, 89, 17, -10, 10);
-    TrackBar8 = Slider(this, 520, 344, 89, 17, -5, 5);
+    CreateSliders();
 
-    Edit1 = HiddenOutputField(this, 340, 171);
-    Edit2 = HiddenOutputField(this, 344, 368);
+    Edit1 = HiddenOutputField(this, 340, 171, "Iesirea neuronului ascuns 1");
+    Edit2 = HiddenOutputField(this, 344, 368, "Iesirea neuronului ascuns 2");
 
     BitBtn1 = new tk::Button(this, 680, 448, 75, 25, "Inchide", tk::Button::Glyph::Ok);
 }
 
+void TForm3::CreateSliders()
+{
+    const SliderGroup groups[] = {
+        // The input p, opaque over the middle mark of its scale, and its value.
+        {.slider = {&TrackBar1, {24, 208, 26, 129}, 0, 50, 5, 10, "Marimea de intrare p", true},
+         .scale = {{{&Label3, 16, 208, "0"}, {&Label1, 24, 224, "0"}, {&Label2, 16, 323, "5"}}},
+         .value = {&Label22, 54, 267, Teal}},
+        // The weight to hidden neuron 1, its scale in small print, its value.
+        {.slider = {&TrackBar2, {104, 199, 89, 18}, -10, 10, 2, 10, "Ponderea spre neuronul ascuns 1"},
+         .scale = {{{&Label4, 107, 218, "-1"}, {&Label6, 146, 218, "0"}, {&Label5, 183, 218, "1"}}, WeightScaleSize},
+         .value = {&Label23, 160, 256, Black}},
+        // The weight to hidden neuron 2, likewise.
+        {.slider = {&TrackBar3, {104, 312, 89, 17}, -10, 10, 2, 10, "Ponderea spre neuronul ascuns 2"},
+         .scale = {{{&Label7, 107, 330, "-1"}, {&Label8, 145, 330, "0"}, {&Label9, 183, 330, "1"}}, WeightScaleSize},
+         .value = {&Label24, 160, 280, Black}},
+        // The threshold of hidden neuron 1, its scale's ends, its value.
+        {.slider = {&TrackBar4, {224, 120, 89, 17}, -5, 5, 2, 10, "Pragul neuronului ascuns 1"},
+         .scale = {{{&Label16, 229, 143, "-5"}, {&Label17, 304, 143, "5"}}},
+         .value = {&Label25, 272, 152, Teal}},
+        // The threshold of hidden neuron 2, likewise.
+        {.slider = {&TrackBar5, {224, 408, 89, 17}, -5, 5, 2, 10, "Pragul neuronului ascuns 2"},
+         .scale = {{{&Label18, 229, 431, "-5"}, {&Label19, 304, 431, "5"}}},
+         .value = {&Label26, 272, 384, Teal}},
+        // The weights from the hidden neurons to the output neuron.
+        {.slider = {&TrackBar6, {424, 200, 89, 17}, -10, 10, 2, 10, "Ponderea de la neuronul ascuns 1"},
+         .scale = {{{&Label10, 427, 218, "-1"}, {&Label11, 465, 218, "0"}, {&Label12, 503, 218, "1"}}, WeightScaleSize},
+         .value = {&Label27, 432, 248, Black}},
+        {.slider = {&TrackBar7, {424, 312, 89, 17}, -10, 10, 2, 10, "Ponderea de la neuronul ascuns 2"},
+         .scale = {{{&Label13, 427, 330, "-1"}, {&Label14, 465, 330, "0"}, {&Label15, 503, 330, "1"}}, WeightScaleSize},
+         .value = {&Label28, 432, 288, Black}},
+        // The threshold of the output neuron.
+        {.slider = {&TrackBar8, {520, 344, 89, 17}, -5, 5, 2, 10, "Pragul neuronului de iesire"},
+         .scale = {{{&Label20, 525, 367, "-5"}, {&Label21, 600, 367, "5"}}},
+         .value = {&Label29, 568, 328, Teal}},
+    };
+    for (const SliderGroup& group : groups)
+        CreateSliderGroup(this, group);
+}
+
+// The outputs of the network and the net input of its output neuron.
 void TForm3::CreateLabels()
 {
-    Label3 = new tk::Label(this, 16, 208, "0");
-    Label1 = new tk::Label(this, 24, 224, "0");
-    Label2 = new tk::Label(this, 16, 323, "5");
-
-    Label4 = SmallScaleLabel(this, 107, 218, "-1");
-    Label6 = SmallScaleLabel(this, 146, 218, "0");
-    Label5 = SmallScaleLabel(this, 183, 218, "1");
-    Label7 = SmallScaleLabel(this, 107, 330, "-1");
-    Label8 = SmallScaleLabel(this, 145, 330, "0");
-    Label9 = SmallScaleLabel(this, 183, 330, "1");
-    Label10 = SmallScaleLabel(this, 427, 218, "-1");
-    Label11 = SmallScaleLabel(this, 465, 218, "0");
-    Label12 = SmallScaleLabel(this, 503, 218, "1");
-    Label13 = SmallScaleLabel(this, 427, 330, "-1");
-    Label14 = SmallScaleLabel(this, 465, 330, "0");
-    Label15 = SmallScaleLabel(this, 503, 330, "1");
-
-    Label16 = new tk::Label(this, 229, 143, "-5");
-    Label17 = new tk::Label(this, 304, 143, "5");
-    Label18 = new tk::Label(this, 229, 431, "-5");
-    Label19 = new tk::Label(this, 304, 431, "5");
-    Label20 = new tk::Label(this, 525, 367, "-5");
-    Label21 = new tk::Label(this, 600, 367, "5");
-
-    const QColor black(0, 0, 0);
-    Label22 = ValueLabel(this, 54, 267, Teal);
-    Label23 = ValueLabel(this, 160, 256, black);
-    Label24 = ValueLabel(this, 160, 280, black);
-    Label25 = ValueLabel(this, 272, 152, Teal);
-    Label26 = ValueLabel(this, 272, 384, Teal);
-    Label27 = ValueLabel(this, 432, 248, black);
-    Label28 = ValueLabel(this, 432, 288, black);
-    Label29 = ValueLabel(this, 568, 328, Teal);
-    Label30 = ValueLabel(this, 720, 296, Teal);
-    Label31 = ValueLabel(this, 642, 314, Blue);
+    Label30 = BoldLabel(this, 720, 296, "0", Teal);
+    Label31 = BoldLabel(this, 642, 314, "0", Blue);
 }
 
 void TForm3::BindHandlers()
 {
+    // The input, the hidden neurons' weights and thresholds, the output neuron's.
     TrackBar1->OnChange = [this] { TrackBar1Change(); };
     TrackBar2->OnChange = [this] { TrackBar2Change(); };
     TrackBar3->OnChange = [this] { TrackBar3Change(); };
@@ -237,6 +193,7 @@ void TForm3::BindHandlers()
     TrackBar6->OnChange = [this] { TrackBar6Change(); };
     TrackBar7->OnChange = [this] { TrackBar7Change(); };
     TrackBar8->OnChange = [this] { TrackBar8Change(); };
+    // The three lists, the window, the hidden outputs' fields and the close button.
     ComboBox1->OnChange = [this] { ComboBox1Change(); };
     ComboBox2->OnChange = [this] { ComboBox2Change(); };
     ComboBox3->OnChange = [this] { ComboBox3Change(); };
@@ -246,71 +203,44 @@ void TForm3::BindHandlers()
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
 }
 
+// The input feeds both hidden neurons; every other slider, the neuron it belongs to.
 void TForm3::TrackBar1Change()
 {
-    Label22->SetCaption(SliderCaption(*TrackBar1, SliderScale::Tenths));
+    ShowValue(*TrackBar1, Label22, Tenths);
     IntrareNeta1();
     IntrareNeta2();
 }
 
-void TForm3::TrackBar2Change()
-{
-    Label23->SetCaption(SliderCaption(*TrackBar2, SliderScale::Tenths));
-    IntrareNeta1();
-}
+void TForm3::TrackBar2Change() { ShowValueThen(*TrackBar2, Label23, Tenths, this, &TForm3::IntrareNeta1); }
+void TForm3::TrackBar3Change() { ShowValueThen(*TrackBar3, Label24, Tenths, this, &TForm3::IntrareNeta2); }
+void TForm3::TrackBar4Change() { ShowValueThen(*TrackBar4, Label25, Units, this, &TForm3::IntrareNeta1); }
+void TForm3::TrackBar5Change() { ShowValueThen(*TrackBar5, Label26, Units, this, &TForm3::IntrareNeta2); }
+// The output neuron's weights and threshold.
+void TForm3::TrackBar6Change() { ShowValueThen(*TrackBar6, Label27, Tenths, this, &TForm3::IntrareNeta3); }
+void TForm3::TrackBar7Change() { ShowValueThen(*TrackBar7, Label28, Tenths, this, &TForm3::IntrareNeta3); }
+void TForm3::TrackBar8Change() { ShowValueThen(*TrackBar8, Label29, Units, this, &TForm3::IntrareNeta3); }
 
-void TForm3::TrackBar3Change()
-{
-    Label24->SetCaption(SliderCaption(*TrackBar3, SliderScale::Tenths));
-    IntrareNeta2();
-}
-
-void TForm3::TrackBar4Change()
-{
-    Label25->SetCaption(SliderCaption(*TrackBar4, SliderScale::Units));
-    IntrareNeta1();
-}
-
-void TForm3::TrackBar5Change()
-{
-    Label26->SetCaption(SliderCaption(*TrackBar5, SliderScale::Units));
-    IntrareNeta2();
-}
-
-void TForm3::TrackBar6Change()
-{
-    Label27->SetCaption(SliderCaption(*TrackBar6, SliderScale::Tenths));
-    IntrareNeta3();
-}
-
-void TForm3::TrackBar7Change()
-{
-    Label28->SetCaption(SliderCaption(*TrackBar7, SliderScale::Tenths));
-    IntrareNeta3();
-}
-
-void TForm3::TrackBar8Change()
-{
-    Label29->SetCaption(SliderCaption(*TrackBar8, SliderScale::Units));
-    IntrareNeta3();
-}
-
+// A hidden neuron's net input from the input and its weight and threshold, all
+// parsed back from their labels.
 void TForm3::IntrareNeta1()
 {
-    InputP = LabelValue(Label22);
-    HiddenWeight1 = LabelValue(Label23);
-    HiddenThreshold1 = LabelValue(Label25);
-    HiddenNet1 = NetInput(InputP, HiddenWeight1, HiddenThreshold1);
+    HiddenNet1 = HiddenNetInput(Label23, Label25, HiddenWeight1, HiddenThreshold1);
     ComboBox1Change();
 }
 
 void TForm3::IntrareNeta2()
 {
-    InputP = LabelValue(Label22);
-    HiddenWeight2 = LabelValue(Label24);
-    HiddenThreshold2 = LabelValue(Label26);
-    HiddenNet2 = NetInput(InputP, HiddenWeight2, HiddenThreshold2);
+    HiddenNet2 = HiddenNetInput(Label24, Label26, HiddenWeight2, HiddenThreshold2);
     ComboBox2Change();
+}
+
+double TForm3::HiddenNetInput(const tk::Label* weightLabel, const tk::Label* thresholdLabel, double& weight,
+                              double& threshold)
+{
+    InputP = LabelValue(Label22);
+    weight = LabelValue(weightLabel);
+    threshold = LabelValue(thresholdLabel);
+    return NetInput(InputP, weight, threshold);
 }
 
 // The output neuron works from the stored hidden outputs, never from the texts

@@ -21,6 +21,7 @@ class TForm3 : public tk::Form {
 public:
     TForm3();
 
+    // The handlers, in the order of the design.
     void TrackBar1Change();
     void TrackBar2Change();
     void TrackBar3Change();
@@ -53,69 +54,33 @@ public:
     double NetworkOut = 0;
 
     tk::Memo* Memo1;
-    tk::Chart* Chart1;
-    tk::LineSeries* Series1;
-    tk::Chart* Chart2;
-    tk::LineSeries* Series2;
-    tk::Chart* Chart3;
-    tk::LineSeries* Series3;
-    tk::LineSeries* Series4;
+    tk::Chart *Chart1, *Chart2, *Chart3;          // hidden neuron 1, hidden neuron 2, the output neuron
+    tk::LineSeries *Series1, *Series2, *Series3;  // their transfer curves
+    tk::LineSeries* Series4;                      // the output neuron's net-input marker
     tk::Picture* Image2;
-    tk::ComboBox* ComboBox1;
-    tk::ComboBox* ComboBox2;
-    tk::ComboBox* ComboBox3;
-    tk::TrackBar* TrackBar1;
-    tk::TrackBar* TrackBar2;
-    tk::TrackBar* TrackBar3;
-    tk::TrackBar* TrackBar4;
-    tk::TrackBar* TrackBar5;
-    tk::TrackBar* TrackBar6;
-    tk::TrackBar* TrackBar7;
-    tk::TrackBar* TrackBar8;
-    tk::Edit* Edit1;
-    tk::Edit* Edit2;
+    tk::ComboBox *ComboBox1, *ComboBox2, *ComboBox3;
+    tk::Edit *Edit1, *Edit2;  // the hidden outputs
     tk::Button* BitBtn1;
 
-    // Scale of TrackBar1.
-    tk::Label* Label1;
-    tk::Label* Label2;
-    tk::Label* Label3;
-    // Scales of the weight sliders TrackBar2, TrackBar3, TrackBar6, TrackBar7.
-    tk::Label* Label4;
-    tk::Label* Label5;
-    tk::Label* Label6;
-    tk::Label* Label7;
-    tk::Label* Label8;
-    tk::Label* Label9;
-    tk::Label* Label10;
-    tk::Label* Label11;
-    tk::Label* Label12;
-    tk::Label* Label13;
-    tk::Label* Label14;
-    tk::Label* Label15;
-    // Scales of the threshold sliders TrackBar4, TrackBar5, TrackBar8.
-    tk::Label* Label16;
-    tk::Label* Label17;
-    tk::Label* Label18;
-    tk::Label* Label19;
-    tk::Label* Label20;
-    tk::Label* Label21;
-    // Values.
-    tk::Label* Label22;  // input p
-    tk::Label* Label23;  // weight to hidden neuron 1
-    tk::Label* Label24;  // weight to hidden neuron 2
-    tk::Label* Label25;  // threshold of hidden neuron 1
-    tk::Label* Label26;  // threshold of hidden neuron 2
-    tk::Label* Label27;  // weight from hidden neuron 1
-    tk::Label* Label28;  // weight from hidden neuron 2
-    tk::Label* Label29;  // threshold of the output neuron
-    tk::Label* Label30;  // network output
-    tk::Label* Label31;  // net input of the output neuron
+    // The sliders of the input, the weights to the hidden neurons, their
+    // thresholds, the weights from them and the output neuron's threshold; their
+    // scale marks (Label1 lies under the input slider) and their values.
+    tk::TrackBar *TrackBar1, *TrackBar2, *TrackBar3, *TrackBar4, *TrackBar5, *TrackBar6, *TrackBar7, *TrackBar8;
+    tk::Label *Label1, *Label2, *Label3;                                   // the input's scale
+    tk::Label *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;        // the weights to the hidden neurons
+    tk::Label *Label10, *Label11, *Label12, *Label13, *Label14, *Label15;  // the weights from them
+    tk::Label *Label16, *Label17, *Label18, *Label19, *Label20, *Label21;  // the thresholds
+    tk::Label *Label22, *Label23, *Label24, *Label25, *Label26, *Label27, *Label28, *Label29;  // the values
+    // The network's output and the output neuron's net input.
+    tk::Label *Label30, *Label31;
 
 private:
     void CreateControls();
+    void CreateSliders();
     void CreateLabels();
     void BindHandlers();
+    double HiddenNetInput(const tk::Label* weightLabel, const tk::Label* thresholdLabel, double& weight,
+                          double& threshold);
 };
 
 extern TForm3* Form3;

@@ -2,6 +2,8 @@
 
 #include "Form.h"
 
+#include <QIcon>
+
 namespace tk {
 namespace {
 
@@ -34,6 +36,13 @@ int Application::Run()
 }
 
 Form* Application::MainForm() { return mainForm; }
+
+void Application::SetIcon(const QString& name, const QString& builtIn)
+{
+    // On Wayland the desktop shows the launcher's icon; on X11 each window's own.
+    QGuiApplication::setDesktopFileName(name);
+    QApplication::setWindowIcon(QIcon::fromTheme(name, QIcon(builtIn)));
+}
 
 void Application::NoteFormCreated(Form* form)
 {

@@ -19,6 +19,10 @@ public:
     // Shows the main form and dispatches events until it closes; returns the exit code.
     int Run();
     static Form* MainForm();
+    // The program's icon, on every window: the icon theme's `name`, installed with
+    // the program, else the picture at `builtIn` (built into the program). `name`
+    // also names the program's launcher (name.desktop) to the desktop.
+    static void SetIcon(const QString& name, const QString& builtIn);
 
 private:
     friend class Form;

@@ -36,7 +36,7 @@ QIcon GlyphIcon(const QStyle* style, Button::Glyph glyph)
 }  // namespace
 
 Button::Button(QWidget* parent, int x, int y, int width, int height, const QString& caption, Glyph glyph)
-    : QPushButton(caption, parent)
+    : Control(caption, parent)
 {
     setGeometry(x, y, width, height);
     if (glyph != Glyph::None) {
@@ -45,13 +45,6 @@ Button::Button(QWidget* parent, int x, int y, int width, int height, const QStri
     }
     // clicked never comes from a disabled button.
     connect(this, &QPushButton::clicked, this, [this] { RunGuarded(OnClick); });
-}
-
-void Button::SetBold(bool bold)
-{
-    QFont f = font();
-    f.setBold(bold);
-    setFont(f);
 }
 
 void Button::keyPressEvent(QKeyEvent* event)

@@ -160,7 +160,7 @@ void ChartAxis::SetMinorTicksVisible(bool visible) { QtAxis()->setMinorTickCount
 
 // ---- Chart ----
 
-Chart::Chart(QWidget* parent, int x, int y, int width, int height) : QWidget(parent), impl_(std::make_unique<Impl>())
+Chart::Chart(QWidget* parent, int x, int y, int width, int height) : Control(parent), impl_(std::make_unique<Impl>())
 {
     Impl& d = *impl_;
     d.chart = new QChart;
@@ -205,6 +205,10 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height) : QWidget(par
     });
 
     setGeometry(x, y, width, height);
+    // A hidden widget learns its size only when shown: the plot is laid out at the
+    // chart's size from the start, so that what is drawn before fits the real plot.
+    d.view->setGeometry(rect());
+    d.chart->resize(size());
     ApplyFonts();
     ApplyMargins();
     Redraw();

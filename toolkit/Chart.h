@@ -7,6 +7,8 @@
 // event loop next runs: once per turn the chart hands Qt Charts only what the
 // plot can show, so large series stay cheap.
 
+#include "Control.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -110,7 +112,7 @@ struct ChartContents {
 };
 using ChartDescriber = std::function<QString(const ChartContents&)>;
 
-class Chart : public QWidget {
+class Chart : public Control<QWidget> {
     Q_OBJECT
 public:
     Chart(QWidget* parent, int x, int y, int width, int height);

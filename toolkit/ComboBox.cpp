@@ -1,13 +1,16 @@
 #include "Controls.h"
 
+#include "ControlStyle.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace tk {
 
-ComboBox::ComboBox(QWidget* parent, int x, int y, int width, const QStringList& items) : QComboBox(parent)
+ComboBox::ComboBox(QWidget* parent, int x, int y, int width, const QStringList& items) : Control(parent)
 {
+    setStyle(detail::ControlStyle());  // a narrow arrow button, a wide text field
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -43,6 +46,12 @@ void ComboBox::SetItemIndex(int index)
 }
 
 QString ComboBox::Text() const { return currentText(); }
+
+void ComboBox::ShowChosenItemFromItsStart()
+{
+    // The field otherwise scrolls to the cursor, which a choice leaves at the end.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->setCursorPosition(0); });
+}
 
 void ComboBox::keyPressEvent(QKeyEvent* event)
 {

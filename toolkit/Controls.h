@@ -3,6 +3,7 @@
 // created on a parent (a Form or a GroupBox) at client coordinates, and each
 // fires its events exactly as the windows expect (see the comment of each event).
 
+#include "Control.h"
 #include "Handler.h"
 
 #include <QComboBox>
@@ -21,21 +22,20 @@ class QRadioButton;
 namespace tk {
 
 // A label sized to its text (unless wrapped); transparent by default.
-class Label : public QLabel {
+class Label : public Control<QLabel> {
     Q_OBJECT
 public:
     Label(QWidget* parent, int x, int y, const QString& caption = {});
     void SetCaption(const QString& caption);
     QString Caption() const;
-    void SetBold(bool bold);
     void SetColor(const QColor& color);
-    void SetPixelFontSize(int pixels);
     // Wrapped and/or centred text in a fixed box of width x height.
     void SetWrapped(int width, int height, bool centred);
     void SetCentred(bool centred);
     // A fixed box of width x height instead of the size of the text (not wrapped).
     void SetBox(int width, int height);
-    void SetTransparent(bool transparent);
+    // Whether the label takes the size of its text (neither wrapped nor boxed).
+    bool AutoSize() const;
 
     Handler OnClick;
 
@@ -44,14 +44,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool autoSize_ = true;  // sized to its text
     void FitToText();
-    bool autoSize_ = true;
 };
 
 // A slider. OnChange fires on every scroll action of the user (arrow keys by 1,
 // page keys by 2, wheel, drag), even when the position did not change, after the
 // new position is set; and when code sets a different position.
-class TrackBar : public QSlider {
+class TrackBar : public Control<QSlider> {
     Q_OBJECT
 public:
     enum class TickSide { None, LeftOrTop, RightOrBelow };
@@ -74,13 +74,15 @@ private:
 // A drop-down list with an editable text field. Setting the item index from code
 // fires nothing; a user's choice fires OnChange; typing into the text field fires
 // OnChange and the index then reads -1. Enter never adds the typed text as an item.
-class ComboBox : public QComboBox {
+class ComboBox : public Control<QComboBox> {
     Q_OBJECT
 public:
     ComboBox(QWidget* parent, int x, int y, int width, const QStringList& items);
     int ItemIndex() const;
     void SetItemIndex(int index);
     QString Text() const;
+    // From now on a chosen item wider than the text field shows its start, not its end.
+    void ShowChosenItemFromItsStart();
 
     Handler OnChange;
 
@@ -93,7 +95,7 @@ private:
 
 // A one-line edit field. Setting a different text fires OnChange at once, inside
 // SetText; setting the same text fires nothing; typing fires it too.
-class Edit : public QLineEdit {
+class Edit : public Control<QLineEdit> {
     Q_OBJECT
 public:
     Edit(QWidget* parent, int x, int y, int width, int height);
@@ -101,6 +103,9 @@ public:
     void SetText(const QString& text);
     void SetBorderless(bool borderless);
     void SetColors(const QColor& text, const QColor& background);
+    // Keeps `widest`, the widest text the field shows, whole in a field too narrow
+    // for it: the text runs up to the frame and its letters are drawn narrower.
+    void SetWidestText(const QString& widest);
 
     Handler OnChange;
 
@@ -109,7 +114,8 @@ private:
 };
 
 // A multi-line text, read-only or editable; lines kept exactly (trailing blanks too).
-class Memo : public QPlainTextEdit {
+// Tab moves on to the next control, even in an editable memo.
+class Memo : public Control<QPlainTextEdit> {
     Q_OBJECT
 public:
     Memo(QWidget* parent, int x, int y, int width, int height, const QStringList& lines, bool readOnly);
@@ -119,7 +125,7 @@ public:
 // An option group: a captioned frame of radio items in one or more columns.
 // Setting the index from code to another item fires OnClick, to -1 fires nothing;
 // a user's click on another item fires OnClick, on the current item nothing.
-class RadioGroup : public QGroupBox {
+class RadioGroup : public Control<QGroupBox> {
     Q_OBJECT
 public:
     RadioGroup(QWidget* parent, int x, int y, int width, int height, const QString& caption, const QStringList& items,
@@ -127,7 +133,6 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     QRadioButton* Item(int index) const;
-    void SetPixelFontSize(int pixels);
 
     Handler OnClick;
 
@@ -145,12 +150,11 @@ private:
 };
 
 // A push button or bitmap button. A disabled button fires nothing.
-class Button : public QPushButton {
+class Button : public Control<QPushButton> {
     Q_OBJECT
 public:
     enum class Glyph { None, Ok, Abort };
     Button(QWidget* parent, int x, int y, int width, int height, const QString& caption, Glyph glyph = Glyph::None);
-    void SetBold(bool bold);
 
     Handler OnClick;
 
@@ -159,7 +163,7 @@ protected:
 };
 
 // A captioned frame; controls created on it use its client coordinates.
-class GroupBox : public QGroupBox {
+class GroupBox : public Control<QGroupBox> {
     Q_OBJECT
 public:
     GroupBox(QWidget* parent, int x, int y, int width, int height, const QString& caption);

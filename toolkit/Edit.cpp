@@ -1,8 +1,18 @@
 #include "Controls.h"
 
-namespace tk {
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
-Edit::Edit(QWidget* parent, int x, int y, int width, int height) : QLineEdit(parent)
+namespace tk {
+namespace {
+
+// QLineEdit keeps its text this far from the sides of its contents.
+constexpr int TextMargin = 2;
+
+}  // namespace
+
+Edit::Edit(QWidget* parent, int x, int y, int width, int height) : Control(parent)
 {
     setGeometry(x, y, width, height);
     // Typing, pasting, undo: every change not made by SetText.
@@ -35,6 +45,26 @@ void Edit::SetColors(const QColor& text, const QColor& background)
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::Base, background);
     setPalette(p);
+}
+
+void Edit::SetWidestText(const QString& widest)
+{
+    setTextMargins(-TextMargin, 0, -TextMargin, 0);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
+    if (fontMetrics().horizontalAdvance(widest) <= room)
+        return;
+    // Qt draws a face at another stretch than its own by scaling it: the widest
+    // stretch that fits, down to half the normal width. Only the stretch is set,
+    // so that family and size still come from the form.
+    QFont narrowed;
+    for (int stretch = QFont::Unstretched; stretch > QFont::UltraCondensed; --stretch) {
+        narrowed.setStretch(stretch);
+        if (QFontMetrics(narrowed.resolve(font()), this).horizontalAdvance(widest) <= room)
+            break;
+    }
+    setFont(narrowed);
 }
 
 }  // namespace tk

@@ -187,16 +187,12 @@ void Form::CentreOnScreen()
 
 QFont DefaultFormFont()
 {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                                    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QStringLiteral("MS Sans Serif"));
-    // 8 points at 96 pixels per inch; the layouts are in pixels, so is the font.
+    // The layouts were made for a narrow 8-point face (11 pixels at 96 pixels per
+    // inch): Liberation Sans Narrow (fonts-liberation) at that size is as high and
+    // a little narrower, so that every text holds in the box made for it. Arial
+    // Narrow has the same metrics. The layouts are in pixels, so is the font.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
     font.setPixelSize(11);
     return font;
 }

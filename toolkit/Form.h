@@ -25,6 +25,7 @@ public:
         bool help = false;
     };
 
+    // A form starts hidden, in the form font and the button-face colour.
     Form();
     ~Form() override;
 
@@ -65,8 +66,8 @@ private:
     QWidget* firstInTabOrder_ = nullptr;
 };
 
-// The font of every form of both programs: "MS Sans Serif" 8 pt, with the
-// closest installed substitutes.
+// The font of every form of both programs: a narrow face 11 pixels high, close
+// to the 8-point face the layouts were made for.
 QFont DefaultFormFont();
 
 // The system colours the forms use.

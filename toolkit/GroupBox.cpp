@@ -5,7 +5,7 @@
 namespace tk {
 
 GroupBox::GroupBox(QWidget* parent, int x, int y, int width, int height, const QString& caption)
-    : QGroupBox(caption, parent)
+    : Control(caption, parent)
 {
     setGeometry(x, y, width, height);
 }

@@ -5,7 +5,7 @@
 
 namespace tk {
 
-Label::Label(QWidget* parent, int x, int y, const QString& caption) : QLabel(parent)
+Label::Label(QWidget* parent, int x, int y, const QString& caption) : Control(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -21,25 +21,11 @@ void Label::SetCaption(const QString& caption)
 
 QString Label::Caption() const { return text(); }
 
-void Label::SetBold(bool bold)
-{
-    QFont f = font();
-    f.setBold(bold);
-    setFont(f);
-}
-
 void Label::SetColor(const QColor& color)
 {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);
-}
-
-void Label::SetPixelFontSize(int pixels)
-{
-    QFont f = font();
-    f.setPixelSize(pixels);
-    setFont(f);
 }
 
 void Label::SetWrapped(int width, int height, bool centred)
@@ -59,7 +45,7 @@ void Label::SetBox(int width, int height)
     resize(width, height);
 }
 
-void Label::SetTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+bool Label::AutoSize() const { return autoSize_; }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -4,7 +4,7 @@
 
 namespace tk {
 
-Picture::Picture(QWidget* parent, int x, int y, int width, int height) : QWidget(parent)
+Picture::Picture(QWidget* parent, int x, int y, int width, int height) : Control(parent)
 {
     setGeometry(x, y, width, height);
 }

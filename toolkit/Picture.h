@@ -3,6 +3,8 @@
 // is either shown at that size from the top-left (clipped to the control) or
 // stretched to the control. Drawn with QPainter, so it stays crisp at any scale.
 
+#include "Control.h"
+
 #include <QSize>
 #include <QWidget>
 #include <functional>
@@ -11,7 +13,7 @@ class QPainter;
 
 namespace tk {
 
-class Picture : public QWidget {
+class Picture : public Control<QWidget> {
     Q_OBJECT
 public:
     using Drawing = std::function<void(QPainter&)>;

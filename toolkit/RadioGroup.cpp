@@ -4,13 +4,16 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace tk {
 
 RadioGroup::RadioGroup(QWidget* parent, int x, int y, int width, int height, const QString& caption,
                        const QStringList& items, int columns)
-    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(std::max(columns, 1))
+    : Control(caption, parent), group_(new QButtonGroup(this)), columns_(std::max(columns, 1))
 {
     setGeometry(x, y, width, height);
     for (int i = 0; i < items.size(); ++i) {
@@ -49,13 +52,6 @@ void RadioGroup::SetItemIndex(int index)
 }
 
 QRadioButton* RadioGroup::Item(int index) const { return items_.at(index); }
-
-void RadioGroup::SetPixelFontSize(int pixels)
-{
-    QFont f = font();
-    f.setPixelSize(pixels);
-    setFont(f);
-}
 
 void RadioGroup::changeEvent(QEvent* event)
 {

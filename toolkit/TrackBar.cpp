@@ -1,49 +1,13 @@
 #include "Controls.h"
 
-#include <QApplication>
+#include "ControlStyle.h"
+
+#include <QHash>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QProxyStyle>
-#include <QStyleOption>
 
 namespace tk {
-namespace {
-
-const char* const ThumbLengthProperty = "tkThumbLength";
-
-// Gives each slider the thumb size it asks for: its length across the groove.
-class ThumbLengthStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (widget != nullptr && (metric == PM_SliderControlThickness || metric == PM_SliderThickness)) {
-            const QVariant length = widget->property(ThumbLengthProperty);
-            if (length.isValid())
-                return length.toInt();
-        }
-        if (widget != nullptr && metric == PM_SliderLength) {
-            const QVariant length = widget->property(ThumbLengthProperty);
-            if (length.isValid())
-                return std::max(6, length.toInt() / 2 + 1);
-        }
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-QStyle* SharedThumbLengthStyle()
-{
-    static QPointer<QStyle> style;
-    if (style.isNull()) {
-        style = new ThumbLengthStyle;
-        style->setParent(qApp);
-    }
-    return style;
-}
-
-}  // namespace
-
 TrackBar::TrackBar(QWidget* parent, int x, int y, int width, int height, Qt::Orientation orientation)
-    : QSlider(orientation, parent)
+    : Control(orientation, parent)
 {
     setGeometry(x, y, width, height);
     setSingleStep(1);
@@ -79,11 +43,7 @@ void TrackBar::SetTicks(int every, TickSide side)
     }
 }
 
-void TrackBar::SetThumbLength(int pixels)
-{
-    setProperty(ThumbLengthProperty, pixels);
-    setStyle(SharedThumbLengthStyle());
-}
+void TrackBar::SetThumbLength(int pixels) { detail::SetThumbLength(this, pixels); }
 
 int TrackBar::Position() const { return value(); }
 
@@ -100,33 +60,17 @@ void TrackBar::keyPressEvent(QKeyEvent* event)
 {
     // The keys of a track bar: left/up and page up step down, right/down and
     // page down step up, whatever the orientation.
-    SliderAction action = SliderNoAction;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        action = SliderSingleStepSub;
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        action = SliderSingleStepAdd;
-        break;
-    case Qt::Key_PageUp:
-        action = SliderPageStepSub;
-        break;
-    case Qt::Key_PageDown:
-        action = SliderPageStepAdd;
-        break;
-    case Qt::Key_Home:
-        action = SliderToMinimum;
-        break;
-    case Qt::Key_End:
-        action = SliderToMaximum;
-        break;
-    default:
+    static const QHash<int, SliderAction> actions = {
+        {Qt::Key_Left, SliderSingleStepSub}, {Qt::Key_Up, SliderSingleStepSub},   {Qt::Key_Right, SliderSingleStepAdd},
+        {Qt::Key_Down, SliderSingleStepAdd}, {Qt::Key_PageUp, SliderPageStepSub}, {Qt::Key_PageDown, SliderPageStepAdd},
+        {Qt::Key_Home, SliderToMinimum},     {Qt::Key_End, SliderToMaximum},
+    };
+    const auto action = actions.constFind(event->key());
+    if (action == actions.constEnd()) {
         QSlider::keyPressEvent(event);
         return;
     }
-    triggerAction(action);
+    triggerAction(*action);
     event->accept();
 }
 

@@ -4,45 +4,27 @@
 // fields their name and text, diagram numbers what they are, the chart what it
 // holds.
 
+#include "ScreenReader.h"
 #include "TrainerWindowFixture.h"
 
 #include <QAccessible>
+#include <QRadioButton>
 #include <vector>
 
 using namespace bptrainer;
+using namespace tk::testing;
 
 namespace {
-
-QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
-QString Value(QObject* object) { return Accessible(object)->text(QAccessible::Value); }
-QString Description(QObject* object) { return Accessible(object)->text(QAccessible::Description); }
-
-// Every node of the window's accessible tree, depth first.
-std::vector<QAccessibleInterface*> Tree(QWidget* window)
-{
-    std::vector<QAccessibleInterface*> nodes{Accessible(window)};
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        for (int child = 0; child < nodes[i]->childCount(); ++child)
-            if (QAccessibleInterface* node = nodes[i]->child(child))
-                nodes.push_back(node);
-    return nodes;
-}
 
 using TrainerScreenReader = TrainerWindowTest;
 
 TEST_F(TrainerScreenReader, EveryFocusableControlIsNamed)
 {
-    int focusable = 0;
-    for (QAccessibleInterface* node : Tree(form.get())) {
-        if (!node->state().focusable || node->state().invisible || node->object() == form.get())
-            continue;
-        ++focusable;
-        EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty())
-            << "a " << node->object()->metaObject()->className() << " has no name";
-    }
-    EXPECT_GE(focusable, 20);
-    EXPECT_EQ(Name(form.get()), "Antrenarea unei retele neuronale de tip backpropagation");
+    const auto controls = FocusableControls(form.get());
+    for (const FocusableControl& control : controls)
+        EXPECT_FALSE(control.name.trimmed().isEmpty()) << "a " << control.className.toStdString() << " has no name";
+    EXPECT_GE(controls.size(), 20u);
+    EXPECT_EQ(AccessibleName(form.get()), "Antrenarea unei retele neuronale de tip backpropagation");
 }
 
 TEST_F(TrainerScreenReader, OptionsAndButtonsTellTheirState)
@@ -70,22 +52,22 @@ TEST_F(TrainerScreenReader, FieldsDiagramAndChartTellWhatTheyShow)
     InitFixed(LogicXor, Batch);
     Train("0.5", "3");
 
-    EXPECT_EQ(Name(form->Edit8), "Rata de invatare");
-    EXPECT_EQ(Value(form->Edit8), "0.5");
-    EXPECT_EQ(Name(form->Edit1), "Numar cicluri efectuate");
-    EXPECT_EQ(Value(form->Edit1), "3");
-    EXPECT_EQ(Name(form->Edit2), "Valoarea dorita 1");
-    EXPECT_EQ(Value(form->Edit2), "0.0");
-    EXPECT_EQ(Name(form->Edit12), "Valoarea calculata 4");
-    EXPECT_EQ(Value(form->Edit12), "0.5051");
+    EXPECT_EQ(AccessibleName(form->Edit8), "Rata de invatare");
+    EXPECT_EQ(AccessibleValue(form->Edit8), "0.5");
+    EXPECT_EQ(AccessibleName(form->Edit1), "Numar cicluri efectuate");
+    EXPECT_EQ(AccessibleValue(form->Edit1), "3");
+    EXPECT_EQ(AccessibleName(form->Edit2), "Valoarea dorita 1");
+    EXPECT_EQ(AccessibleValue(form->Edit2), "0.0");
+    EXPECT_EQ(AccessibleName(form->Edit12), "Valoarea calculata 4");
+    EXPECT_EQ(AccessibleValue(form->Edit12), "0.5051");
 
     EXPECT_EQ(Accessible(form->Label7)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(form->Label7), form->Label7->Caption());
-    EXPECT_EQ(Description(form->Label7), "Ponderea de la intrarea 1 la neuronul ascuns 1");
-    EXPECT_EQ(Description(form->Label13), "Pragul neuronului de iesire");
+    EXPECT_EQ(AccessibleName(form->Label7), form->Label7->Caption());
+    EXPECT_EQ(AccessibleDescription(form->Label7), "Ponderea de la intrarea 1 la neuronul ascuns 1");
+    EXPECT_EQ(AccessibleDescription(form->Label13), "Pragul neuronului de iesire");
 
-    EXPECT_EQ(Name(form->Chart1), "Eroarea la antrenare");
-    const QString chart = Description(form->Chart1);
+    EXPECT_EQ(AccessibleName(form->Chart1), "Eroarea la antrenare");
+    const QString chart = AccessibleDescription(form->Chart1);
     EXPECT_TRUE(chart.contains("3 puncte")) << chart.toStdString();
     EXPECT_TRUE(chart.contains("axa orizontala de la 1 la 3")) << chart.toStdString();
 }

@@ -6,9 +6,12 @@
 #include "TrainerWindowFixture.h"
 
 #include <QApplication>
+#include <QRadioButton>
+#include <QTest>
 #include <vector>
 
 using namespace bptrainer;
+using namespace tk::testing;
 
 namespace {
 
@@ -20,16 +23,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    // The control of the tab order that holds the focus (an option group for
-    // its items), or the focused widget itself.
-    QWidget* FocusedControl() const
-    {
-        QWidget* focus = QApplication::focusWidget();
-        for (QWidget* control : TabOrder())
-            if (control == focus || control->isAncestorOf(focus))
-                return control;
-        return focus;
-    }
+    QWidget* FocusedControl() const { return tk::testing::FocusedControl(TabOrder()); }
     std::vector<QWidget*> TabOrder() const
     {
         return {form->RadioGrupNeuroni,
@@ -53,21 +47,12 @@ protected:
                 form->RadioGroupFunctie,
                 form->RadioGroupEroare};
     }
-    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-    // Presses Tab until the focus is in `control`; fails if it never gets there.
-    void TabTo(QWidget* control)
-    {
-        for (int presses = 0; presses < 60 && FocusedControl() != control; ++presses)
-            Key(Qt::Key_Tab);
-        ASSERT_EQ(FocusedControl(), control);
-    }
-    void TypeText(const QString& text)
+    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKeyOnFocus(key, modifiers); }
+    void TabTo(QWidget* control) { ASSERT_TRUE(tk::testing::TabTo(TabOrder(), control)); }
+    static void TypeText(const QString& text)
     {
         Key(Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        tk::testing::TypeText(QApplication::focusWidget(), text);
     }
     // The controls Tab visits in one round from the current one, each once.
     std::vector<QWidget*> OneRound()

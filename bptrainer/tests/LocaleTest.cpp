@@ -9,6 +9,7 @@
 #include <string>
 
 using namespace bptrainer;
+using namespace tk::testing;
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_P(TrainerWindowLocale, RunTakesALocalRateAndWritesLocalNumbers)
 {
     ChooseOptions(LogicXor, Batch, 0, 0);
     EXPECT_EQ(TargetTexts(), Local(QStringList({"0.0", "1.0", "1.0", "0.0"})));
-    Press(form->Button1);
+    Click(form->Button1);
     EXPECT_EQ(WeightCaptions(), Local(QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"})));
     EXPECT_EQ(ThresholdCaptions(), Local(QStringList({"0.8281", "1.1534", "0.7531"})));
 
@@ -72,7 +73,7 @@ TEST_P(TrainerWindowLocale, RateWithTheOtherSeparatorIsRefused)
     EXPECT_EQ(form->Edit8->Text(), "");
     EXPECT_EQ(dialogs.warnings.size(), 1);
     EXPECT_EQ(form->Series1->Count(), 0);
-    EXPECT_EQ(form->TotalCycles, 0);
+    EXPECT_EQ(form->State.TotalCycles, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowLocale,

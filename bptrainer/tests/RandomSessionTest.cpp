@@ -15,28 +15,24 @@
 //   RANDOM_SESSION_ACTIONS=2000 valgrind --error-exitcode=1 --leak-check=full
 //     --errors-for-leak-kinds=definite bptrainer/bptrainer_random_session_test
 
+#include "RandomSession.h"
 #include "LocaleNumbers.h"
 #include "NumberText.h"
+#include "TestSupport.h"
 #include "TrainingSet.h"
 #include "Unit1.h"
-#include "testing/RandomActions.h"
-#include "testing/TestSupport.h"
+#include "WindowDriving.h"
 #include "uMat.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLocale>
-#include <QMap>
 #include <QRadioButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <iostream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -45,11 +41,8 @@ using namespace bptrainer;
 
 namespace {
 
-using tk::testing::RandomSource;
-using tk::testing::SessionLog;
-
-constexpr std::uint64_t DefaultSeed = 1;
-constexpr long DefaultActions = 2000;
+using tk::testing::Action;
+using tk::testing::KeyStroke;
 // Runs stay short: a longer cycle count is typed, and refused when it cannot
 // run, but never trained.
 constexpr int MaxCycles = 50;
@@ -93,16 +86,25 @@ std::optional<std::int32_t> WholeNumber(const QString& text)
 
 QString Join(const QStringList& texts) { return "[" + texts.join(" | ") + "]"; }
 
-struct Action {
-    QString kind;         // counted for the summary
-    QString description;  // logged for the replay
-    std::function<void()> run;
+// Keys a user presses wherever the focus happens to be.
+const std::vector<KeyStroke> FocusKeys = {
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},
+    {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+    {Qt::Key_3, Qt::NoModifier, "3"},
+    {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
 };
 
-class Session {
+class BptrainerSession : public tk::testing::RandomSession {
 public:
-    explicit Session(std::uint64_t seed) : random_(seed) { Start(); }
-    ~Session() { form_.reset(); }
+    explicit BptrainerSession(std::uint64_t seed) : RandomSession(seed) { Start(); }
+    ~BptrainerSession() override
+    {
+        form_.reset();
+        Form1 = nullptr;
+    }
 
     // The program starts (again, after "Iesire"): a new window, the generator
     // from its first state.
@@ -123,13 +125,14 @@ public:
         tk::testing::ProcessEvents();
     }
 
-    Action Next()
+    Action Next() override
     {
         // A cycle count the next press would train for long is replaced first.
         if (const auto cycles = WholeNumber(form_->Edit7->Text());
             cycles && *cycles > MaxCycles &&
-            std::int64_t{form_->TotalCycles} + *cycles <= std::numeric_limits<std::int32_t>::max())
-            return TypeInto("cycles typing", "Edit7", form_->Edit7, QString::number(random_.Between(0, MaxCycles)));
+            std::int64_t{form_->State.TotalCycles} + *cycles <= std::numeric_limits<std::int32_t>::max())
+            return TypeInto("cycles typing", "Edit7", form_->Edit7, QString::number(random_.Between(0, MaxCycles)),
+                            true);
 
         switch (random_.Weighted({25, 5, 8, 10, 10, 4, 3, 10, 20, 4, 6, 4, 1, 1})) {
         case 0:
@@ -137,13 +140,15 @@ public:
         case 1:
             return OptionKey();
         case 2:
-            return TypeInto("count typing", "Edit6", form_->Edit6, HiddenCountText());
+            return TypeInto("count typing", "Edit6", form_->Edit6, HiddenCountText(), true);
         case 3:
-            return TypeInto("rate typing", "Edit8", form_->Edit8, RateText());
+            return TypeInto("rate typing", "Edit8", form_->Edit8, RateText(), true);
         case 4:
-            return TypeInto("cycles typing", "Edit7", form_->Edit7, CyclesText());
-        case 5:
-            return EditingKey(random_.Pick(std::vector<QString>{"Edit6", "Edit7", "Edit8"}));
+            return TypeInto("cycles typing", "Edit7", form_->Edit7, CyclesText(), true);
+        case 5: {
+            const QString name = random_.Pick(std::vector<QString>{"Edit6", "Edit7", "Edit8"});
+            return EditingKey("editing keys", name, FieldNamed(name));
+        }
         case 6:
             return TypeIntoOtherField();
         case 7:
@@ -152,25 +157,22 @@ public:
             return PressButton("Button2", form_->Button2);
         case 9:
             return PressByKey();
-        case 10: {
-            const QPoint at = tk::testing::RandomPointIn(random_, form_.get());
-            return {"clicks anywhere", QString("click at (%1, %2)").arg(at.x()).arg(at.y()),
-                    [this, at] { tk::testing::ClickAt(form_.get(), at); }};
-        }
+        case 10:
+            return ClickAnywhere(form_.get(), "Form1");
         case 11:
-            return KeyToFocus();
+            return KeyToFocus(form_.get(), "Form1", FocusKeys);
         case 12: {
             const QSize size(random_.Between(200, 1200), random_.Between(150, 900));
             return {"resizes", QString("resize to %1 x %2").arg(size.width()).arg(size.height()),
                     [this, size] { form_->resize(size); }};
         }
         default:
-            return {"Iesire", "BitBtn1 click", [this] { QTest::mouseClick(form_->BitBtn1, Qt::LeftButton); }};
+            return {"Iesire", "BitBtn1 click", [this] { tk::testing::Click(form_->BitBtn1); }};
         }
     }
 
     // Runs an action; a window that closed ends the program, which starts again.
-    void Perform(const Action& action)
+    void Perform(const Action& action) override
     {
         warningsBefore_ = Dialogs().warnings.size();
         errorsBefore_ = Dialogs().errors.size();
@@ -182,30 +184,22 @@ public:
         restarted_ = false;
         action.run();
         typed_.Stop();
-        ++counts_[action.kind];
+        Count(action.kind);
         tk::testing::ProcessEvents();
         CheckDialogs();
         if (!form_->isVisible()) {
-            ++counts_["program ended and started again"];
+            Count("program ended and started again");
             Start();
             restarted_ = true;
         }
     }
 
-    QStringList Problems()
+    QStringList Problems() override
     {
         CheckFlags();
         CheckTotalAndChart();
         CheckFields();
         return problems_;
-    }
-
-    QString Summary() const
-    {
-        QStringList parts;
-        for (auto it = counts_.begin(); it != counts_.end(); ++it)
-            parts << QString("%1 %2").arg(it.value()).arg(it.key());
-        return parts.join(", ");
     }
 
 private:
@@ -286,7 +280,7 @@ private:
     Press Snapshot() const
     {
         Press p;
-        p.totalBefore = form_->TotalCycles;
+        p.totalBefore = form_->State.TotalCycles;
         p.pointsBefore = form_->Series1->Count();
         p.outputsBefore = Texts(OutputFields());
         p.labelsBefore = DiagramCaptions();
@@ -319,44 +313,55 @@ private:
             PredictCount(p);
             break;
         default:
-            p.hiddenCount = form_->HiddenCount;  // the network stays
+            p.hiddenCount = form_->State.HiddenCount;  // the network stays
         }
         if (p.refused)
             expectedWarnings_ << p.refusal;
         return p;
     }
 
-    void CheckInitialisation()
+    // The prediction made when the button went down, which its click consumes.
+    std::optional<Press> TakePress(const char* button)
     {
         if (!press_)
-            return Problem("Button1 clicked without being pressed");
-        const Press p = *std::exchange(press_, std::nullopt);
+            Problem(QString("%1 clicked without being pressed").arg(button));
+        return std::exchange(press_, std::nullopt);
+    }
+
+    void CheckInitialisation()
+    {
+        const auto pressed = TakePress("Button1");
+        if (!pressed)
+            return;
+        const Press& p = *pressed;
         const TForm1& f = *form_;
         if (p.refused) {
-            ++counts_["initialisations refused"];
+            Count("initialisations refused");
             if (!WholeNumber(p.countText) && !f.Edit6->Text().isEmpty())
                 Problem(QString("the count '%1' was not emptied").arg(f.Edit6->Text()));
-            if (f.TotalCycles != p.totalBefore || f.Series1->Count() != p.pointsBefore ||
+            if (f.State.TotalCycles != p.totalBefore || f.Series1->Count() != p.pointsBefore ||
                 Texts(OutputFields()) != p.outputsBefore)
                 Problem("a refused initialisation changed the total, the chart or the outputs");
             return;
         }
-        ++counts_["initialisations"];
+        Count("initialisations");
         total_ = 0;
         points_ = 0;
         if (!f.WeightsReady)
             Problem("WeightsReady is not set after an initialisation");
-        if (f.HiddenCount != p.hiddenCount)
-            Problem(
-                QString("the initialisation built %1 hidden neurons, not %2").arg(f.HiddenCount).arg(p.hiddenCount));
+        if (f.State.HiddenCount != p.hiddenCount)
+            Problem(QString("the initialisation built %1 hidden neurons, not %2")
+                        .arg(f.State.HiddenCount)
+                        .arg(p.hiddenCount));
         if (Texts(OutputFields()) != QStringList(4, QString()))
             Problem("the outputs are not empty after an initialisation: " + Join(Texts(OutputFields())));
         const QStringList weights = {f.Label7->Caption(), f.Label8->Caption(),  f.Label10->Caption(),
                                      f.Label9->Caption(), f.Label12->Caption(), f.Label11->Caption()};
         for (const QString& weight : weights)
-            if (f.HiddenCount == 2 ? !Number(weight) : !weight.isEmpty())
-                Problem(
-                    QString("weight label '%1' after initialising %2 hidden neurons").arg(weight).arg(f.HiddenCount));
+            if (f.State.HiddenCount == 2 ? !Number(weight) : !weight.isEmpty())
+                Problem(QString("weight label '%1' after initialising %2 hidden neurons")
+                            .arg(weight)
+                            .arg(f.State.HiddenCount));
     }
 
     Press PredictRun()
@@ -387,9 +392,10 @@ private:
 
     void CheckRun()
     {
-        if (!press_)
-            return Problem("Button2 clicked without being pressed");
-        const Press p = *std::exchange(press_, std::nullopt);
+        const auto pressed = TakePress("Button2");
+        if (!pressed)
+            return;
+        const Press& p = *pressed;
         const TForm1& f = *form_;
         const int base = p.clearsChart ? 0 : p.pointsBefore;
         const QStringList errors = Dialogs().errors.mid(p.errors);
@@ -401,8 +407,8 @@ private:
                 Problem(QString("the cycle count '%1' was not emptied").arg(f.Edit7->Text()));
         }
         if (p.refused) {
-            ++counts_["runs refused: " + p.refusal.left(40)];
-            if (f.TotalCycles != p.totalBefore || f.Series1->Count() != base ||
+            Count("runs refused: " + p.refusal.left(40));
+            if (f.State.TotalCycles != p.totalBefore || f.Series1->Count() != base ||
                 Texts(OutputFields()) != p.outputsBefore)
                 Problem("a refused run changed the total, the chart or the outputs");
             points_ = base;
@@ -410,8 +416,8 @@ private:
         }
         points_ = f.Series1->Count();
         if (errors.isEmpty()) {
-            ++counts_["runs completed"];
-            counts_["cycles trained"] += p.cycles;
+            Count("runs completed");
+            Count("cycles trained", p.cycles);
             total_ += p.cycles;
             totalText_ = tk::GeneralText(total_);
             if (points_ != base + p.cycles)
@@ -435,21 +441,21 @@ private:
             const QStringList captions = DiagramCaptions();
             const bool thresholds = f.RadioGroupPrag->ItemIndex() == 0;
             for (int i = 0; i < 9; ++i) {
-                const bool shown = f.HiddenCount == 2;
+                const bool shown = f.State.HiddenCount == 2;
                 const bool threshold = i >= 6;
                 const bool good = !shown                     ? (threshold || captions[i].isEmpty())
                                   : threshold && !thresholds ? captions[i] == "0"
                                                              : Number(captions[i]).has_value();
                 if (!good) {
                     Problem(QString("after a run with %1 hidden neurons the diagram reads %2")
-                                .arg(f.HiddenCount)
+                                .arg(f.State.HiddenCount)
                                 .arg(Join(captions)));
                     break;
                 }
             }
         } else {
-            ++counts_["runs ended by overflow"];
-            if (f.TotalCycles != p.totalBefore)
+            Count("runs ended by overflow");
+            if (f.State.TotalCycles != p.totalBefore)
                 Problem("a run that overflowed changed the total");
             if (points_ < base || points_ > base + p.cycles)
                 Problem(QString("a run of %1 cycles that overflowed left %2 points, from %3")
@@ -496,17 +502,17 @@ private:
         if (c.emptiesCount && !f.Edit6->Text().isEmpty())
             Problem(QString("the count '%1' was not emptied").arg(f.Edit6->Text()));
         if (c.withdrawn) {
-            ++counts_["hidden-neuron choices withdrawn"];
+            Count("hidden-neuron choices withdrawn");
             if (f.RadioGrupNeuroni->ItemIndex() != -1)
                 Problem(QString("hidden-neuron item %1 stays chosen without a valid count").arg(item));
             return;
         }
-        ++counts_["hidden-neuron choices"];
-        if (f.RadioGrupNeuroni->ItemIndex() != item || f.HiddenCount != c.hiddenCount)
+        Count("hidden-neuron choices");
+        if (f.RadioGrupNeuroni->ItemIndex() != item || f.State.HiddenCount != c.hiddenCount)
             Problem(QString("hidden-neuron item %1 left item %2 and %3 hidden neurons, not %4")
                         .arg(item)
                         .arg(f.RadioGrupNeuroni->ItemIndex())
-                        .arg(f.HiddenCount)
+                        .arg(f.State.HiddenCount)
                         .arg(c.hiddenCount));
     }
 
@@ -553,9 +559,9 @@ private:
     void CheckTotalAndChart()
     {
         const TForm1& f = *form_;
-        if (f.TotalCycles != total_)
+        if (f.State.TotalCycles != total_)
             Problem(QString("TotalCycles is %1, the runs since the last initialisation add up to %2")
-                        .arg(f.TotalCycles)
+                        .arg(f.State.TotalCycles)
                         .arg(total_));
         if (!typed_.Typed(f.Edit1) && f.Edit1->Text() != totalText_)
             Problem(QString("Edit1 reads '%1', not '%2'").arg(f.Edit1->Text(), totalText_));
@@ -597,8 +603,8 @@ private:
              {f.Label7, f.Label8, f.Label10, f.Label9, f.Label12, f.Label11, f.Label4, f.Label6, f.Label13})
             if (!label->Caption().isEmpty() && !Number(label->Caption()))
                 Problem(QString("a diagram label reads '%1'").arg(label->Caption()));
-        if (f.HiddenCount < 0 || f.HiddenCount > MaxHiddenCount)
-            Problem(QString("%1 hidden neurons").arg(f.HiddenCount));
+        if (f.State.HiddenCount < 0 || f.State.HiddenCount > MaxHiddenCount)
+            Problem(QString("%1 hidden neurons").arg(f.State.HiddenCount));
     }
 
     // ---- Actions ------------------------------------------------------------------
@@ -687,26 +693,9 @@ private:
         }
     }
 
-    Action TypeInto(const QString& kind, const QString& name, tk::Edit* field, const QString& text)
-    {
-        return {kind, QString("%1 replaced by '%2'").arg(name, text), [this, field, text] {
-                    typed_.Start(field);
-                    tk::testing::ReplaceText(field, text);
-                }};
-    }
-
     tk::Edit* FieldNamed(const QString& name) const
     {
         return name == "Edit6" ? form_->Edit6 : name == "Edit7" ? form_->Edit7 : form_->Edit8;
-    }
-
-    Action EditingKey(const QString& name)
-    {
-        const tk::testing::KeyStroke stroke = tk::testing::RandomEditingKey(random_);
-        return {"editing keys", QString("%1 key %2").arg(name, stroke.name), [this, field = FieldNamed(name), stroke] {
-                    typed_.Start(field);
-                    tk::testing::PressKey(field, stroke.key, stroke.modifiers);
-                }};
     }
 
     Action TypeIntoOtherField()
@@ -716,16 +705,13 @@ private:
             {form_->Edit3, "Edit3"},   {form_->Edit4, "Edit4"},   {form_->Edit9, "Edit9"},
             {form_->Edit10, "Edit10"}, {form_->Edit11, "Edit11"}, {form_->Edit12, "Edit12"}};
         const auto& field = random_.Pick(fields);
-        const QString text = tk::testing::RandomTypedText(random_, tk::DecimalSeparator());
-        return {"other typing", QString("%1 types '%2'").arg(field.second, text), [this, edit = field.first, text] {
-                    typed_.Start(edit);
-                    tk::testing::TypeText(edit, text);
-                }};
+        return TypeInto("other typing", field.second, field.first,
+                        tk::testing::RandomTypedText(random_, tk::DecimalSeparator()), false);
     }
 
     Action PressButton(const QString& name, tk::Button* button)
     {
-        return {name + " clicks", name + " click", [button] { QTest::mouseClick(button, Qt::LeftButton); }};
+        return {name + " clicks", name + " click", [button] { tk::testing::Click(button); }};
     }
 
     Action PressByKey()
@@ -740,25 +726,6 @@ private:
                 }};
     }
 
-    Action KeyToFocus()
-    {
-        const std::vector<std::pair<int, const char*>> keys = {{Qt::Key_Tab, "Tab"},
-                                                               {Qt::Key_Space, "Space"},
-                                                               {Qt::Key_Return, "Return"},
-                                                               {Qt::Key_Down, "Down"},
-                                                               {Qt::Key_Escape, "Escape"},
-                                                               {Qt::Key_3, "3"},
-                                                               {Qt::Key_Backspace, "Backspace"}};
-        const auto& key = random_.Pick(keys);
-        return {"keys to the focus", QString("key %1 to the focused control").arg(key.second), [this, key = key.first] {
-                    QWidget* target = form_->focusWidget() != nullptr ? form_->focusWidget() : form_.get();
-                    typed_.Start(target);
-                    tk::testing::PressKey(target, key);
-                }};
-    }
-
-    RandomSource random_;
-    tk::testing::TypedTextTracker typed_;
     std::unique_ptr<TForm1> form_;
 
     // The model: the cycles of the runs completed since the last initialisation,
@@ -776,48 +743,14 @@ private:
     FlagState flagsBefore_;
     bool restarted_ = false;  // the last action ended the program, which started again
     QStringList problems_;
-    QMap<QString, long> counts_;
 };
 
-void RunSession(const QLocale& locale, std::uint64_t salt)
-{
-    QLocale::setDefault(locale);
-    const auto settings = tk::testing::SessionSettingsFromEnvironment(DefaultSeed, DefaultActions);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    SessionLog log(settings, QCoreApplication::applicationFilePath().toStdString(),
-                   std::string(test->test_suite_name()) + "." + test->name());
-    std::cout << "bptrainer random session: seed " << settings.seed << ", " << settings.actions << " actions, "
-              << locale.name().toStdString() << " locale" << std::endl;
+using tk::testing::Separator;
 
-    {
-        tk::testing::QtWarningWatch qtWarnings;
-        Session session(settings.seed * 2 + salt);
-        QElapsedTimer clock;
-        clock.start();
-        long done = 0;
-        for (; done < settings.actions; ++done) {
-            const Action action = session.Next();
-            log.Begin(done, action.description);
-            session.Perform(action);
-            QStringList problems = session.Problems();
-            for (const QString& warning : qtWarnings.Take())
-                problems << "Qt warned: " + warning;
-            log.Finish();
-            if (!problems.isEmpty()) {
-                ADD_FAILURE() << log.FailureReport(problems);
-                break;
-            }
-        }
-        const double seconds = clock.elapsed() / 1000.0;
-        std::cout << "  " << done << " actions in " << seconds << " s (" << (seconds > 0 ? done / seconds : 0)
-                  << " actions/s): " << session.Summary().toStdString() << std::endl;
-    }
-    Form1 = nullptr;
-    QLocale::setDefault(QLocale::system());
-}
+const tk::testing::SessionStart Start = [](std::uint64_t seed) { return std::make_unique<BptrainerSession>(seed); };
 
-TEST(BptrainerRandomSession, PointSeparator) { RunSession(QLocale(QLocale::English, QLocale::UnitedStates), 0); }
+TEST(BptrainerRandomSession, PointSeparator) { tk::testing::RunRandomSession("bptrainer", Separator::Point, Start); }
 
-TEST(BptrainerRandomSession, CommaSeparator) { RunSession(QLocale(QLocale::Romanian, QLocale::Romania), 1); }
+TEST(BptrainerRandomSession, CommaSeparator) { tk::testing::RunRandomSession("bptrainer", Separator::Comma, Start); }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #pragma once
-// A fresh trainer window per test, shown as at program start, and the few things
-// a user does to it: choose an option, type into a field, press a button.
+// A fresh trainer window per test, shown as at program start under an English
+// locale, with the generator at its starting point; and the steps most tests
+// begin with: the options a run needs, an initialisation, a run.
 
+#include "TestSupport.h"
 #include "Training.h"
 #include "Unit1.h"
-#include "testing/TestSupport.h"
+#include "WindowDriving.h"
 #include "uMat.h"
 
 #include <QLocale>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -33,69 +31,41 @@ protected:
         QLocale::setDefault(QLocale::system());
     }
 
-    // Clicks the item's round indicator, which is always within its click area.
-    static void Choose(tk::RadioGroup* group, int item)
-    {
-        QRadioButton* button = group->Item(item);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-        QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
-    }
-    static void Type(tk::Edit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-    }
-    static void Press(tk::Button* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
     // The options a run needs; the hidden-neuron option last, as it builds the network.
     void ChooseOptions(int function, int learning, int thresholds, int neurons)
     {
-        Choose(form->RadioGroupFunctie, function);
-        Choose(form->RadioGroupInvatare, learning);
-        Choose(form->RadioGroupPrag, thresholds);
-        Choose(form->RadioGrupNeuroni, neurons);
+        tk::testing::ChooseOption(form->RadioGroupFunctie, function);
+        tk::testing::ChooseOption(form->RadioGroupInvatare, learning);
+        tk::testing::ChooseOption(form->RadioGroupPrag, thresholds);
+        tk::testing::ChooseOption(form->RadioGrupNeuroni, neurons);
     }
     // Fixed network, thresholds used, initialised: ready for "Antrenare".
     void InitFixed(int function = LogicXor, int learning = Batch)
     {
         ChooseOptions(function, learning, 0, 0);
-        Press(form->Button1);
+        tk::testing::Click(form->Button1);
     }
     void Train(const QString& rate, const QString& cycles)
     {
-        Type(form->Edit8, rate);
-        Type(form->Edit7, cycles);
-        Press(form->Button2);
+        tk::testing::ReplaceText(form->Edit8, rate);
+        tk::testing::ReplaceText(form->Edit7, cycles);
+        tk::testing::Click(form->Button2);
         tk::testing::ProcessEvents();
     }
 
-    QStringList Captions(std::initializer_list<tk::Label*> labels) const
-    {
-        QStringList captions;
-        for (tk::Label* label : labels)
-            captions << label->Caption();
-        return captions;
-    }
+    // What the window shows: the six weights and three thresholds on the
+    // diagram, the four outputs, the abscissas of the error points.
     QStringList WeightCaptions() const
     {
-        return Captions({form->Label7, form->Label8, form->Label10, form->Label9, form->Label12, form->Label11});
+        return tk::testing::Captions(
+            {form->Label7, form->Label8, form->Label10, form->Label9, form->Label12, form->Label11});
     }
-    QStringList ThresholdCaptions() const { return Captions({form->Label4, form->Label6, form->Label13}); }
+    QStringList ThresholdCaptions() const { return tk::testing::Captions({form->Label4, form->Label6, form->Label13}); }
     QStringList OutputTexts() const
     {
-        return {form->Edit9->Text(), form->Edit10->Text(), form->Edit11->Text(), form->Edit12->Text()};
+        return tk::testing::Texts({form->Edit9, form->Edit10, form->Edit11, form->Edit12});
     }
-    std::vector<double> PointXs() const
-    {
-        std::vector<double> xs;
-        for (const QPointF& p : form->Series1->Points())
-            xs.push_back(p.x());
-        return xs;
-    }
+    std::vector<double> PointXs() const { return tk::testing::Abscissas(form->Series1->Points()); }
 
     tk::testing::RecordedDialogs& dialogs = tk::testing::Dialogs();
     std::unique_ptr<TForm1> form;

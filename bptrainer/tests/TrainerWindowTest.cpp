@@ -4,10 +4,14 @@
 
 #include "TrainerWindowFixture.h"
 
+#include <QApplication>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <string>
 
 using namespace bptrainer;
+using namespace tk::testing;
 
 namespace {
 
@@ -27,8 +31,8 @@ TEST_F(TrainerWindowTest, StartsWithBothButtonsDisabledAndOnlyTheDisplayOptionCh
         EXPECT_TRUE(edit->Text().isEmpty());
     EXPECT_EQ(WeightCaptions(), QStringList(6, ""));
     EXPECT_EQ(ThresholdCaptions(), QStringList(3, ""));
-    EXPECT_EQ(form->Targets.Rows(), 1);
-    EXPECT_EQ(form->Targets.Cols(), 4);
+    EXPECT_EQ(form->State.Targets.Rows(), 1);
+    EXPECT_EQ(form->State.Targets.Cols(), 4);
     EXPECT_EQ(form->Series1->Count(), 0);
 }
 
@@ -71,13 +75,13 @@ TEST_P(ButtonRules, InitNeedsNeuronsAndThresholdsThenTrainNeedsOneInitialisation
 {
     const auto& groups = GetParam().groups;
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        Choose(form.get()->*groups[i], 0);
+        ChooseOption(form.get()->*groups[i], 0);
         const bool neuronsAndThresholdsChosen =
             form->RadioGrupNeuroni->ItemIndex() >= 0 && form->RadioGroupPrag->ItemIndex() >= 0;
         EXPECT_EQ(form->Button1->isEnabled(), neuronsAndThresholdsChosen) << "after choice " << i;
         EXPECT_FALSE(form->Button2->isEnabled()) << "after choice " << i;
     }
-    Press(form->Button1);
+    Click(form->Button1);
     EXPECT_TRUE(form->Button2->isEnabled());
     EXPECT_TRUE(form->WeightsReady);
 }
@@ -99,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(AnyOrder, ButtonRules,
 TEST_F(TrainerWindowTest, ButtonsStayEnabledWhenTheNeuronChoiceIsWithdrawn)
 {
     InitFixed();
-    Choose(form->RadioGrupNeuroni, 1);  // random option with no count
+    ChooseOption(form->RadioGrupNeuroni, 1);  // random option with no count
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), -1);
     EXPECT_TRUE(form->Button1->isEnabled());
     EXPECT_TRUE(form->Button2->isEnabled());
@@ -112,13 +116,13 @@ TEST_F(TrainerWindowTest, FixedNetworkShowsItsNineValuesWithThresholds)
     InitFixed();
     EXPECT_EQ(WeightCaptions(), QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0.8281", "1.1534", "0.7531"}));
-    EXPECT_EQ(form->TotalCycles, 0);
+    EXPECT_EQ(form->State.TotalCycles, 0);
 }
 
 TEST_F(TrainerWindowTest, FixedNetworkWithoutThresholdsShowsZeroThresholds)
 {
     ChooseOptions(LogicXor, Batch, 1, 0);
-    Press(form->Button1);
+    Click(form->Button1);
     EXPECT_EQ(WeightCaptions(), QStringList({"0.9088", "-0.4214", "0.7025", "0.0749", "0.0289", "-0.7931"}));
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0", "0", "0"}));
 }
@@ -127,15 +131,15 @@ TEST_F(TrainerWindowTest, FunctionChoiceShowsTheDesiredValuesAndTouchesNothingEl
 {
     InitFixed(LogicXor);
     Train("0.5", "3");
-    const Matrix w1 = form->W1;
+    const Matrix w1 = form->State.W1;
     EXPECT_EQ((QStringList{form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(), form->Edit4->Text()}),
               QStringList({"0.0", "1.0", "1.0", "0.0"}));
 
-    Choose(form->RadioGroupFunctie, LogicOr);
+    ChooseOption(form->RadioGroupFunctie, LogicOr);
     EXPECT_EQ((QStringList{form->Edit2->Text(), form->Edit5->Text(), form->Edit3->Text(), form->Edit4->Text()}),
               QStringList({"0.0", "1.0", "1.0", "1.0"}));
-    EXPECT_EQ(form->W1(0, 0), w1(0, 0));
-    EXPECT_EQ(form->TotalCycles, 3);
+    EXPECT_EQ(form->State.W1(0, 0), w1(0, 0));
+    EXPECT_EQ(form->State.TotalCycles, 3);
     EXPECT_EQ(form->Series1->Count(), 3);
 }
 
@@ -162,78 +166,88 @@ TEST_F(TrainerWindowTest, RunUsesTheUsersDecimalSeparator)
     EXPECT_EQ(form->Label7->Caption().left(2), "0,");
 }
 
-TEST_F(TrainerWindowTest, MissingRateOrCyclesBeepsAndWarnsWithoutARun)
+// A missing or unreadable rate or cycle count: the beep and the warning, no run.
+struct MissingCase {
+    const char* name;
+    const char* rate;
+    const char* cycles;
+};
+
+class MissingTrainingValue : public TrainerWindowTest, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingTrainingValue, BeepsAndWarnsWithoutARun)
 {
+    const MissingCase& c = GetParam();
     InitFixed();
     Train("0.5", "2");
     ASSERT_EQ(form->Edit1->Text(), "2");
-    const QString warning = "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si "
-                            "numarul de cicluri de antrenare.";
-    struct Case {
-        const char* rate;
-        const char* cycles;
-    };
-    for (const Case& c : {Case{"", "5"}, Case{"0.5", ""}, Case{"0.5", "abc"}, Case{"x", "5"}, Case{"nan", "5"},
-                          Case{"inf", "5"}, Case{"0.5", "2.5"}}) {
-        SCOPED_TRACE(std::string(c.rate) + " / " + c.cycles);
-        dialogs.Reset();
-        Train(c.rate, c.cycles);
-        EXPECT_EQ(dialogs.beeps, 1);
-        EXPECT_EQ(dialogs.warnings, QStringList{warning});
-        EXPECT_TRUE(dialogs.errors.isEmpty());
-        EXPECT_EQ(form->Edit1->Text(), "2");
-        EXPECT_EQ(form->TotalCycles, 2);
-        // The first display option empties the chart before the check.
-        EXPECT_EQ(form->Series1->Count(), 0);
-        // A text that is not a number is emptied; a number is kept.
-        bool rateIsNumber = QString(c.rate) == "0.5";
-        bool cyclesIsWhole = QString(c.cycles) == "5";
-        EXPECT_EQ(form->Edit8->Text(), rateIsNumber ? c.rate : "");
-        EXPECT_EQ(form->Edit7->Text(), cyclesIsWhole ? c.cycles : "");
-    }
+    dialogs.Reset();
+
+    Train(c.rate, c.cycles);
+
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(dialogs.warnings, QStringList{"Pentru demararea procesului de antrenare trebuie precizate rata de "
+                                            "invatare si numarul de cicluri de antrenare."});
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(form->Edit1->Text(), "2");
+    EXPECT_EQ(form->State.TotalCycles, 2);
+    // The first display option empties the chart before the check.
+    EXPECT_EQ(form->Series1->Count(), 0);
+    // A text that is not a number is emptied; a number is kept.
+    EXPECT_EQ(form->Edit8->Text(), QString(c.rate) == "0.5" ? c.rate : "");
+    EXPECT_EQ(form->Edit7->Text(), QString(c.cycles) == "5" ? c.cycles : "");
 }
 
-TEST_F(TrainerWindowTest, DisplayOptionDecidesWhetherRunsAddUpOnTheChart)
+INSTANTIATE_TEST_SUITE_P(Fields, MissingTrainingValue,
+                         ::testing::Values(MissingCase{"NoRate", "", "5"}, MissingCase{"NoCycles", "0.5", ""},
+                                           MissingCase{"CyclesNotANumber", "0.5", "abc"},
+                                           MissingCase{"RateNotANumber", "x", "5"},
+                                           MissingCase{"RateNotANumberAtAll", "nan", "5"},
+                                           MissingCase{"InfiniteRate", "inf", "5"},
+                                           MissingCase{"FractionalCycles", "0.5", "2.5"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With "Pe numarul de cicluri total efectuat" the runs add up on the chart; with
+// "Pe numarul de cicluri de antrenare" it shows only the last run, numbered on.
+struct DisplayCase {
+    const char* name;
+    int option;
+    int firstX;
+};
+
+class ErrorDisplay : public TrainerWindowTest, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(ErrorDisplay, DecidesWhetherRunsAddUpOnTheChart)
 {
-    struct Case {
-        int option;
-        std::vector<double> xs;
-    };
-    std::vector<double> all(20), second(10);
-    for (int i = 0; i < 20; ++i)
-        all[i] = i + 1;
-    for (int i = 0; i < 10; ++i)
-        second[i] = i + 11;
-    for (const Case& c : {Case{1, all}, Case{0, second}}) {
-        SCOPED_TRACE(c.option);
-        form = std::make_unique<TForm1>();
-        form->Show();
-        Choose(form->RadioGroupEroare, c.option);
-        InitFixed(LogicXor, PatternByPattern);
-        Train("0.5", "10");
-        Train("0.5", "10");
-        EXPECT_EQ(PointXs(), c.xs);
-        EXPECT_EQ(form->Edit1->Text(), "20");
-    }
+    ChooseOption(form->RadioGroupEroare, GetParam().option);
+    InitFixed(LogicXor, PatternByPattern);
+    Train("0.5", "10");
+    Train("0.5", "10");
+    EXPECT_EQ(PointXs(), Integers(GetParam().firstX, 20));
+    EXPECT_EQ(form->Edit1->Text(), "20");
 }
+
+INSTANTIATE_TEST_SUITE_P(Options, ErrorDisplay,
+                         ::testing::Values(DisplayCase{"CyclesOfTheRun", 0, 11}, DisplayCase{"AllCycles", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // "Initializare ponderi" clears the chart and the total; choosing a network with
 // the option group does not, so the numbering goes on.
 TEST_F(TrainerWindowTest, InitialisationRestartsTheCountButANewChoiceDoesNot)
 {
-    Choose(form->RadioGroupEroare, 1);
+    ChooseOption(form->RadioGroupEroare, 1);
     InitFixed();
     Train("0.5", "4");
-    Choose(form->RadioGrupNeuroni, 0);  // already chosen: nothing happens
-    Type(form->Edit6, "3");
-    Choose(form->RadioGrupNeuroni, 1);
-    ASSERT_EQ(form->HiddenCount, 3);
+    ChooseOption(form->RadioGrupNeuroni, 0);  // already chosen: nothing happens
+    ReplaceText(form->Edit6, "3");
+    ChooseOption(form->RadioGrupNeuroni, 1);
+    ASSERT_EQ(form->State.HiddenCount, 3);
     Train("0.5", "2");
     EXPECT_EQ(PointXs(), (std::vector<double>{1, 2, 3, 4, 5, 6}));
 
-    Press(form->Button1);
+    Click(form->Button1);
     EXPECT_EQ(form->Series1->Count(), 0);
-    EXPECT_EQ(form->TotalCycles, 0);
+    EXPECT_EQ(form->State.TotalCycles, 0);
     EXPECT_EQ(form->Edit1->Text(), "6");  // kept until the next run
     EXPECT_EQ(OutputTexts(), Empty4);
     EXPECT_EQ(form->Chart1->LeftAxis().Minimum(), -0.05);
@@ -243,32 +257,32 @@ TEST_F(TrainerWindowTest, InitialisationRestartsTheCountButANewChoiceDoesNot)
 TEST_F(TrainerWindowTest, RandomOptionNeedsAWholeCount)
 {
     ChooseOptions(LogicXor, Batch, 0, 0);
-    ASSERT_EQ(form->HiddenCount, 2);
+    ASSERT_EQ(form->State.HiddenCount, 2);
 
-    Choose(form->RadioGrupNeuroni, 1);  // empty count: the choice vanishes
+    ChooseOption(form->RadioGrupNeuroni, 1);  // empty count: the choice vanishes
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), -1);
 
-    Type(form->Edit6, "abc");
-    Choose(form->RadioGrupNeuroni, 1);
+    ReplaceText(form->Edit6, "abc");
+    ChooseOption(form->RadioGrupNeuroni, 1);
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), -1);
     EXPECT_EQ(form->Edit6->Text(), "");
-    EXPECT_EQ(form->HiddenCount, 2);
+    EXPECT_EQ(form->State.HiddenCount, 2);
     EXPECT_EQ(dialogs.beeps, 0);  // no message for these, as before
 
-    Type(form->Edit6, "3");
-    Choose(form->RadioGrupNeuroni, 1);
+    ReplaceText(form->Edit6, "3");
+    ChooseOption(form->RadioGrupNeuroni, 1);
     EXPECT_EQ(form->RadioGrupNeuroni->ItemIndex(), 1);
-    EXPECT_EQ(form->HiddenCount, 3);
-    EXPECT_EQ(form->W1.Rows(), 3);
-    EXPECT_DOUBLE_EQ(form->W1(0, 0), -0.9999999995343387);  // the generator's first draw
+    EXPECT_EQ(form->State.HiddenCount, 3);
+    EXPECT_EQ(form->State.W1.Rows(), 3);
+    EXPECT_DOUBLE_EQ(form->State.W1(0, 0), -0.9999999995343387);  // the generator's first draw
 }
 
 TEST_F(TrainerWindowTest, ThreeHiddenNeuronsShowNoValuesOnTheDiagram)
 {
     ChooseOptions(LogicXor, PatternByPattern, 0, 0);
-    Type(form->Edit6, "3");
-    Choose(form->RadioGrupNeuroni, 1);
-    Press(form->Button1);
+    ReplaceText(form->Edit6, "3");
+    ChooseOption(form->RadioGrupNeuroni, 1);
+    Click(form->Button1);
     EXPECT_EQ(WeightCaptions(), QStringList(6, ""));
     EXPECT_EQ(ThresholdCaptions(), QStringList(3, ""));
     Train("0.5", "5");
@@ -283,8 +297,8 @@ TEST_F(TrainerWindowTest, ThreeHiddenNeuronsShowNoValuesOnTheDiagram)
 TEST_F(TrainerWindowTest, ThresholdLabelsKeepTheirTextsUntilTheNextInitialisation)
 {
     InitFixed();
-    Type(form->Edit6, "3");
-    Choose(form->RadioGrupNeuroni, 1);
+    ReplaceText(form->Edit6, "3");
+    ChooseOption(form->RadioGrupNeuroni, 1);
     Train("0.5", "5");
     EXPECT_EQ(WeightCaptions(), QStringList(6, ""));
     EXPECT_EQ(ThresholdCaptions(), QStringList({"0.8281", "1.1534", "0.7531"}));
@@ -293,18 +307,18 @@ TEST_F(TrainerWindowTest, ThresholdLabelsKeepTheirTextsUntilTheNextInitialisatio
 TEST_F(TrainerWindowTest, SecondInitialisationWithTheRandomOptionDrawsANewNetwork)
 {
     ChooseOptions(LogicXor, Batch, 0, 0);
-    Type(form->Edit6, "2");
-    Choose(form->RadioGrupNeuroni, 1);
-    Press(form->Button1);
+    ReplaceText(form->Edit6, "2");
+    ChooseOption(form->RadioGrupNeuroni, 1);
+    Click(form->Button1);
     const QStringList first = WeightCaptions();
-    Press(form->Button1);
+    Click(form->Button1);
     EXPECT_NE(WeightCaptions(), first);
-    EXPECT_EQ(form->HiddenCount, 2);
+    EXPECT_EQ(form->State.HiddenCount, 2);
 }
 
 TEST_F(TrainerWindowTest, ExitClosesTheWindow)
 {
-    Press(form->BitBtn1);
+    Click(form->BitBtn1);
     EXPECT_FALSE(form->isVisible());
 }
 

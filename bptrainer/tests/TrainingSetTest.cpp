@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace bptrainer;
@@ -128,16 +129,30 @@ TEST_F(TrainingSetTest, RandomNetworkOfOneAndOfFive)
     EXPECT_EQ(seedAfterBoth, RandomSeed);
 }
 
-TEST_F(TrainingSetTest, RefusedHiddenCountsChangeNothing)
+struct RefusedCount {
+    const char* name;
+    int count;
+};
+
+class RefusedHiddenCount : public TrainingSetTest, public testing::WithParamInterface<RefusedCount> {};
+
+TEST_P(RefusedHiddenCount, ChangesNothing)
 {
     state.InitFixedNetwork();
     const TrainerState before = state;
-    for (int n : {0, -1, MaxHiddenCount + 1}) {
-        EXPECT_THROW(state.InitRandomNetwork(n), std::invalid_argument) << n;
-        EXPECT_EQ(state.HiddenCount, 2);
-        ExpectNetwork(before.W1, before.W2, before.B1, before.B2);
-        EXPECT_EQ(RandomSeed, 0u);
-    }
+    EXPECT_THROW(state.InitRandomNetwork(GetParam().count), std::invalid_argument);
+    EXPECT_EQ(state.HiddenCount, 2);
+    ExpectNetwork(before.W1, before.W2, before.B1, before.B2);
+    EXPECT_EQ(RandomSeed, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RefusedHiddenCount,
+                         testing::Values(RefusedCount{"Zero", 0}, RefusedCount{"Negative", -1},
+                                         RefusedCount{"TooMany", MaxHiddenCount + 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrainingSetTest, LargestHiddenLayerIsBuilt)
+{
     state.InitRandomNetwork(MaxHiddenCount);
     EXPECT_EQ(state.W1.Rows(), MaxHiddenCount);
 }

@@ -5,6 +5,8 @@
 // charts a description of what they draw.
 
 #include "ProgramWindows.h"
+#include "ScreenReader.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "WindowDriving.h"
 #include "neuroni1.h"
@@ -19,42 +21,20 @@
 
 using namespace neuronlab;
 
-using namespace driving;
+using namespace tk::testing;
 
 namespace {
 
-QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
-
-QString Name(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
-QString Value(QObject* object) { return Accessible(object)->text(QAccessible::Value); }
-QString Description(QObject* object) { return Accessible(object)->text(QAccessible::Description); }
-
-// Every node of the window's accessible tree, depth first.
-std::vector<QAccessibleInterface*> Tree(QWidget* window)
-{
-    std::vector<QAccessibleInterface*> nodes{Accessible(window)};
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        for (int child = 0; child < nodes[i]->childCount(); ++child)
-            if (QAccessibleInterface* node = nodes[i]->child(child))
-                nodes.push_back(node);
-    return nodes;
-}
-
-// Each control a user can reach with Tab is in the tree and says what it is.
+// Each control a user can reach with Tab says what it is: its name, or its value.
 void ExpectEveryFocusableControlNamed(QWidget* window)
 {
-    int focusable = 0;
-    for (QAccessibleInterface* node : Tree(window)) {
-        if (!node->state().focusable || node->state().invisible || node->object() == window)
-            continue;
-        ++focusable;
-        QString said = node->text(QAccessible::Name);
-        if (said.isEmpty())
-            said = node->text(QAccessible::Value);
-        EXPECT_FALSE(said.trimmed().isEmpty()) << window->metaObject()->className() << ": a "
-                                               << node->object()->metaObject()->className() << " says nothing";
+    const auto controls = FocusableControls(window);
+    EXPECT_GT(controls.size(), 0u);
+    for (const FocusableControl& control : controls) {
+        const QString said = control.name.isEmpty() ? control.value : control.name;
+        EXPECT_FALSE(said.trimmed().isEmpty())
+            << window->metaObject()->className() << ": a " << control.className.toStdString() << " says nothing";
     }
-    EXPECT_GT(focusable, 0);
 }
 
 class ScreenReader : public ::testing::Test {
@@ -70,7 +50,7 @@ TEST_F(ScreenReader, SingleInputWindowTellsItsValuesAndChart)
     MoveSlider(form.TrackBar2, 5);
     tk::testing::ProcessEvents();
 
-    EXPECT_EQ(Name(&form), "Principiul de functionare al neuronului cu o intrare");
+    EXPECT_EQ(AccessibleName(&form), "Principiul de functionare al neuronului cu o intrare");
     ExpectEveryFocusableControlNamed(&form);
 
     QAccessibleInterface* slider = Accessible(form.TrackBar2);
@@ -82,13 +62,13 @@ TEST_F(ScreenReader, SingleInputWindowTellsItsValuesAndChart)
     EXPECT_EQ(slider->valueInterface()->maximumValue().toInt(), 10);
 
     EXPECT_EQ(Accessible(form.Label17)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Name(form.Label17), "0.5");
-    EXPECT_EQ(Name(form.Label24), "0.0000");
-    EXPECT_EQ(Name(form.Label4), "FUNCTIA DE ACTIVARE");
+    EXPECT_EQ(AccessibleName(form.Label17), "0.5");
+    EXPECT_EQ(AccessibleName(form.Label24), "0.0000");
+    EXPECT_EQ(AccessibleName(form.Label4), "FUNCTIA DE ACTIVARE");
 
     // A list says its chosen function, and what it chooses.
-    EXPECT_EQ(Value(form.ComboBox1), "Identitate");
-    EXPECT_EQ(Description(form.ComboBox1), "Functia de activare");
+    EXPECT_EQ(AccessibleValue(form.ComboBox1), "Identitate");
+    EXPECT_EQ(AccessibleDescription(form.ComboBox1), "Functia de activare");
 
     QAccessibleInterface* close = Accessible(form.BitBtn1);
     EXPECT_EQ(close->role(), QAccessible::Button);
@@ -96,11 +76,11 @@ TEST_F(ScreenReader, SingleInputWindowTellsItsValuesAndChart)
     EXPECT_FALSE(close->state().disabled);
     EXPECT_TRUE(close->state().defaultButton);
 
-    EXPECT_TRUE(Value(form.Memo1).startsWith("Modificati marimea de intrare"));
+    EXPECT_TRUE(AccessibleValue(form.Memo1).startsWith("Modificati marimea de intrare"));
 
     // The chart: its title, then what its two series hold and the axis ranges.
-    EXPECT_EQ(Name(form.Chart1), "Functia de transfer a neuronului");
-    const QString chart = Description(form.Chart1);
+    EXPECT_EQ(AccessibleName(form.Chart1), "Functia de transfer a neuronului");
+    const QString chart = AccessibleDescription(form.Chart1);
     EXPECT_TRUE(chart.contains("21 puncte")) << chart.toStdString();
     EXPECT_TRUE(chart.contains("-10.05") && chart.contains("10.05")) << chart.toStdString();
 }
@@ -116,8 +96,8 @@ TEST_F(ScreenReader, TwoInputWindowNamesItsSliders)
                                                                     {form.TrackBar4, "Ponderea conexiunii w2"},
                                                                     {form.TrackBar5, "Pragul b"}};
     for (const auto& [slider, name] : sliders)
-        EXPECT_EQ(Name(slider), name);
-    EXPECT_FALSE(Description(form.Chart1).isEmpty());
+        EXPECT_EQ(AccessibleName(slider), name);
+    EXPECT_FALSE(AccessibleDescription(form.Chart1).isEmpty());
 }
 
 TEST_F(ScreenReader, NetworkWindowTellsTheHiddenOutputsAndItsThreeCharts)
@@ -129,14 +109,14 @@ TEST_F(ScreenReader, NetworkWindowTellsTheHiddenOutputsAndItsThreeCharts)
     tk::testing::ProcessEvents();
 
     ExpectEveryFocusableControlNamed(&form);
-    EXPECT_EQ(Name(form.Edit1), "Iesirea neuronului ascuns 1");
-    EXPECT_EQ(Value(form.Edit1), "1.25");
-    EXPECT_EQ(Description(form.ComboBox3), "Functia de activare a neuronului de iesire");
+    EXPECT_EQ(AccessibleName(form.Edit1), "Iesirea neuronului ascuns 1");
+    EXPECT_EQ(AccessibleValue(form.Edit1), "1.25");
+    EXPECT_EQ(AccessibleDescription(form.ComboBox3), "Functia de activare a neuronului de iesire");
     for (tk::Chart* chart : {form.Chart1, form.Chart2, form.Chart3}) {
-        EXPECT_FALSE(Name(chart).isEmpty());
-        EXPECT_TRUE(Description(chart).contains("puncte")) << Description(chart).toStdString();
+        EXPECT_FALSE(AccessibleName(chart).isEmpty());
+        EXPECT_TRUE(AccessibleDescription(chart).contains("puncte")) << AccessibleDescription(chart).toStdString();
     }
-    EXPECT_TRUE(Description(form.Chart3).contains("51 puncte"));
+    EXPECT_TRUE(AccessibleDescription(form.Chart3).contains("51 puncte"));
 }
 
 TEST_F(ScreenReader, StartMenuButtonsSayWhereTheyLead)
@@ -144,10 +124,10 @@ TEST_F(ScreenReader, StartMenuButtonsSayWhereTheyLead)
     ProgramWindows windows;
     Form0->Show();
     ExpectEveryFocusableControlNamed(Form0);
-    EXPECT_EQ(Name(Form0), "RNA - Introducere");
+    EXPECT_EQ(AccessibleName(Form0), "RNA - Introducere");
     QStringList captions;
     for (tk::Button* button : {Form0->BitBtn1, Form0->BitBtn2, Form0->BitBtn3, Form0->BitBtn4})
-        captions << Name(button);
+        captions << AccessibleName(button);
     EXPECT_EQ(captions,
               QStringList({"Neuronul cu o intrare", "Neuronul cu doua intrari", "Retea neuronala", "Iesire"}));
 }

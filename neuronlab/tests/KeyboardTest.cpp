@@ -3,7 +3,9 @@
 // opens), sliders answer arrow and page keys, the function lists the arrow keys,
 // and Enter presses the default button (in the start menu, the focused button).
 
+#include "NeuronWindows.h"
 #include "ProgramWindows.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "WindowDriving.h"
 #include "neuroni1.h"
@@ -17,32 +19,9 @@
 #include <vector>
 
 using namespace neuronlab;
-
-using namespace driving;
+using namespace tk::testing;
 
 namespace {
-
-// The control of `order` that holds the focus (a list's text field stands for
-// its list), or the focused widget itself when none does.
-QWidget* FocusedControl(const std::vector<QWidget*>& order)
-{
-    QWidget* focus = QApplication::focusWidget();
-    for (QWidget* control : order)
-        if (control == focus || control->isAncestorOf(focus) || control->focusProxy() == focus)
-            return control;
-    return focus;
-}
-
-// Presses `key` once per control and records where the focus lands each time.
-std::vector<QWidget*> Walk(const std::vector<QWidget*>& order, Qt::Key key)
-{
-    std::vector<QWidget*> visited;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        visited.push_back(FocusedControl(order));
-    }
-    return visited;
-}
 
 // From the first control, Tab visits the others in order and comes back to it;
 // Shift+Tab goes the same way backwards.
@@ -53,10 +32,10 @@ void ExpectTabOrder(tk::Form& form, const std::vector<QWidget*>& order)
 
     std::vector<QWidget*> forward(order.begin() + 1, order.end());
     forward.push_back(order.front());
-    EXPECT_EQ(Walk(order, Qt::Key_Tab), forward);
+    EXPECT_EQ(WalkFocus(order), forward);
 
     std::vector<QWidget*> backward(order.rbegin(), order.rend());
-    EXPECT_EQ(Walk(order, Qt::Key_Backtab), backward);
+    EXPECT_EQ(WalkFocus(order, true), backward);
 }
 
 // A focused slider moves by 1 per arrow key and by 2 per page key, in both
@@ -73,7 +52,7 @@ void ExpectSliderKeys(tk::TrackBar* slider, tk::Label* valueLabel)
                             Step{Qt::Key_PageUp, 2}, Step{Qt::Key_PageDown, 2}}) {
         const int before = slider->Position();
         const QString captionBefore = valueLabel->Caption();
-        QTest::keyClick(slider, step.key);
+        PressKey(slider, step.key);
         EXPECT_EQ(std::abs(slider->Position() - before), step.distance)
             << slider->objectName().toStdString() << " key " << step.key;
         EXPECT_NE(valueLabel->Caption(), captionBefore);
@@ -85,11 +64,11 @@ void ExpectListKeys(tk::ComboBox* list)
 {
     list->setFocus(Qt::TabFocusReason);
     list->SetItemIndex(0);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    PressKeyOnFocus(Qt::Key_Down);
     EXPECT_EQ(list->ItemIndex(), 1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    PressKeyOnFocus(Qt::Key_Down);
     EXPECT_EQ(list->ItemIndex(), 2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    PressKeyOnFocus(Qt::Key_Up);
     EXPECT_EQ(list->ItemIndex(), 1);
 }
 
@@ -100,7 +79,7 @@ void ExpectEnterCloses(tk::Form& form, const std::vector<QWidget*>& controls)
         form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         control->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        PressKeyOnFocus(Qt::Key_Return);
         EXPECT_FALSE(form.isVisible()) << "Enter on " << control->metaObject()->className();
     }
 }
@@ -111,52 +90,52 @@ protected:
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 };
 
-TEST_F(KeyboardOnly, SingleInputWindow)
+class NeuronWindowKeyboard : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        window_ = GetParam().create();
+        window_.form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.form.get()));
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    const WindowView& View() const { return window_.view; }
+
+private:
+    TestWindow window_;
+};
+
+TEST_P(NeuronWindowKeyboard, TabVisitsTheControlsInTheirOrder) { ExpectTabOrder(*View().form, View().tabOrder); }
+
+TEST_P(NeuronWindowKeyboard, EveryListAnswersTheArrowKeys)
 {
-    TForm1 form;
-    form.Show();
-    ExpectTabOrder(form, {form.ComboBox1, form.TrackBar1, form.TrackBar2, form.TrackBar3, form.Memo1, form.BitBtn1});
-    ExpectListKeys(form.ComboBox1);
-    ExpectSliderKeys(form.TrackBar1, form.Label16);
-    ExpectSliderKeys(form.TrackBar2, form.Label17);
-    ExpectSliderKeys(form.TrackBar3, form.Label18);
-    ExpectEnterCloses(form, {form.ComboBox1, form.TrackBar1, form.Memo1, form.BitBtn1});
+    for (const NeuronView& n : View().neurons) {
+        SCOPED_TRACE(n.name.toStdString());
+        ExpectListKeys(n.list);
+    }
 }
 
-TEST_F(KeyboardOnly, TwoInputWindow)
+TEST_P(NeuronWindowKeyboard, EverySliderAnswersArrowAndPageKeys)
 {
-    TForm2 form;
-    form.Show();
-    ExpectTabOrder(form, {form.TrackBar1, form.TrackBar2, form.TrackBar3, form.TrackBar4, form.TrackBar5,
-                          form.ComboBox1, form.Memo1, form.BitBtn1});
-    ExpectListKeys(form.ComboBox1);
-    ExpectSliderKeys(form.TrackBar1, form.Label16);
-    ExpectSliderKeys(form.TrackBar2, form.Label17);
-    ExpectSliderKeys(form.TrackBar3, form.Label18);
-    ExpectSliderKeys(form.TrackBar4, form.Label19);
-    ExpectSliderKeys(form.TrackBar5, form.Label26);
-    ExpectEnterCloses(form, {form.TrackBar5, form.ComboBox1, form.BitBtn1});
+    for (const SliderView& s : View().sliders) {
+        SCOPED_TRACE(s.name.toStdString());
+        ExpectSliderKeys(s.slider, s.value);
+    }
 }
 
-TEST_F(KeyboardOnly, NetworkWindow)
+// On every control but an editable memo, where it starts a new line.
+TEST_P(NeuronWindowKeyboard, EnterPressesTheCloseButton)
 {
-    TForm3 form;
-    form.Show();
-    ExpectTabOrder(form, {form.ComboBox1, form.ComboBox2, form.ComboBox3, form.TrackBar1, form.TrackBar2,
-                          form.TrackBar3, form.TrackBar4, form.TrackBar5, form.TrackBar6, form.TrackBar7,
-                          form.TrackBar8, form.Memo1, form.Edit1, form.Edit2, form.BitBtn1});
-    for (tk::ComboBox* list : {form.ComboBox1, form.ComboBox2, form.ComboBox3})
-        ExpectListKeys(list);
-    ExpectSliderKeys(form.TrackBar1, form.Label22);
-    ExpectSliderKeys(form.TrackBar2, form.Label23);
-    ExpectSliderKeys(form.TrackBar3, form.Label24);
-    ExpectSliderKeys(form.TrackBar4, form.Label25);
-    ExpectSliderKeys(form.TrackBar5, form.Label26);
-    ExpectSliderKeys(form.TrackBar6, form.Label27);
-    ExpectSliderKeys(form.TrackBar7, form.Label28);
-    ExpectSliderKeys(form.TrackBar8, form.Label29);
-    ExpectEnterCloses(form, {form.ComboBox3, form.TrackBar8, form.Edit1, form.BitBtn1});
+    std::vector<QWidget*> controls;
+    for (QWidget* control : View().tabOrder)
+        if (control != View().memo || View().memoReadOnly)
+            controls.push_back(control);
+    ExpectEnterCloses(*View().form, controls);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, NeuronWindowKeyboard, ::testing::ValuesIn(AllNeuronWindows()), WindowCaseName);
 
 TEST_F(KeyboardOnly, StartMenuOpensEveryWindowAndExits)
 {
@@ -171,16 +150,16 @@ TEST_F(KeyboardOnly, StartMenuOpensEveryWindowAndExits)
         Form0->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form0));
         button->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(button, Qt::Key_Return);
+        PressKey(button, Qt::Key_Return);
         EXPECT_TRUE(window->isVisible());
     }
     // Escape does nothing; Enter on "Iesire" closes the menu.
     Form0->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form0));
     Form0->BitBtn4->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form0->BitBtn4, Qt::Key_Escape);
+    PressKey(Form0->BitBtn4, Qt::Key_Escape);
     EXPECT_TRUE(Form0->isVisible());
-    QTest::keyClick(Form0->BitBtn4, Qt::Key_Return);
+    PressKey(Form0->BitBtn4, Qt::Key_Return);
     EXPECT_FALSE(Form0->isVisible());
 }
 

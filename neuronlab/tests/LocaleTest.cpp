@@ -3,6 +3,8 @@
 // way parse back into the same values (a Romanian locale writes 2,5 and the next
 // computation must still read 2.5 from it).
 
+#include "TestSupport.h"
+#include "UserLocales.h"
 #include "WindowDriving.h"
 #include "neuroni1.h"
 #include "neuroni2.h"
@@ -16,15 +18,9 @@
 
 using namespace neuronlab;
 
-using namespace driving;
+using namespace tk::testing;
 
 namespace {
-
-struct LocaleCase {
-    const char* name;
-    QLocale locale;
-    QChar separator;
-};
 
 class NeuronWindowsLocale : public ::testing::TestWithParam<LocaleCase> {
 protected:
@@ -32,7 +28,7 @@ protected:
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
     // A text written with a point, as it reads under the case's locale.
-    static QString Local(QString text) { return text.replace('.', Separator()); }
+    static QString Local(const QString& text) { return LocalText(text, GetParam().separator); }
 
     static QString AxisSeparator(tk::Chart* chart)
     {
@@ -102,11 +98,6 @@ TEST_P(NeuronWindowsLocale, NetworkWindowWritesAndRereadsLocalTexts)
         EXPECT_EQ(AxisSeparator(chart), Separator());
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, NeuronWindowsLocale,
-                         ::testing::Values(LocaleCase{"Romanian", QLocale(QLocale::Romanian, QLocale::Romania), ','},
-                                           LocaleCase{"C", QLocale::c(), '.'},
-                                           LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
-                                                      '.'}),
-                         [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, NeuronWindowsLocale, ::testing::ValuesIn(UserLocales()), LocaleCaseName);
 
 }  // namespace

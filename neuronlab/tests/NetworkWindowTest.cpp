@@ -1,27 +1,24 @@
 // The network window driven as a user drives it: keys on the sliders, choices
 // and typing in the lists, typing in the hidden-output fields, the close button.
 
+#include "NeuronMath.h"
 #include "neuroni3.h"
 
-#include "testing/TestSupport.h"
+#include "TestSupport.h"
+#include "WindowDriving.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QLocale>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
+#include <string>
 
 using namespace neuronlab;
+using namespace tk::testing;
 
 namespace {
-
-constexpr int Identity = 0;
-constexpr int HyperbolicTangent = 1;
-constexpr int LogisticSigmoid = 2;
 
 class NetworkWindowTest : public ::testing::Test {
 protected:
@@ -30,69 +27,21 @@ protected:
         QLocale::setDefault(QLocale::c());
         form = std::make_unique<TForm3>();
         form->Show();
-        tk::testing::ProcessEvents();
-    }
-
-    // One key press on a slider: one change event.
-    static void Press(tk::TrackBar* slider, Qt::Key key)
-    {
-        slider->setFocus();
-        QTest::keyClick(slider, key);
-    }
-
-    // Moves a slider by keys (page down and down raise the position), as far as
-    // possible by page steps, then by an arrow.
-    static void MoveTo(tk::TrackBar* slider, int target)
-    {
-        while (slider->Position() != target) {
-            const int distance = target - slider->Position();
-            const Qt::Key key = std::abs(distance) >= 2 ? (distance > 0 ? Qt::Key_PageDown : Qt::Key_PageUp)
-                                                        : (distance > 0 ? Qt::Key_Down : Qt::Key_Up);
-            const int before = slider->Position();
-            Press(slider, key);
-            ASSERT_NE(slider->Position(), before) << "the slider did not move";
-        }
+        ProcessEvents();
     }
 
     // A user's choice of a list item through the list's popup.
     static void Choose(tk::ComboBox* list, int index)
     {
-        list->showPopup();
-        QAbstractItemView* view = list->view();
-        const QRect item = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-        tk::testing::ProcessEvents();
+        ChooseInPopup(list, index, PopupWay::Click);
+        ProcessEvents();
         ASSERT_EQ(list->ItemIndex(), index);
     }
 
-    static std::vector<double> Xs(const tk::LineSeries* series)
-    {
-        std::vector<double> xs;
-        for (const QPointF& p : series->Points())
-            xs.push_back(p.x());
-        return xs;
-    }
+    static std::vector<double> Xs(const tk::LineSeries* series) { return Abscissas(Points(series)); }
 
     std::unique_ptr<TForm3> form;
 };
-
-TEST_F(NetworkWindowTest, FirstShowingSelectsIdentityAndComputesNothing)
-{
-    for (tk::ComboBox* list : {form->ComboBox1, form->ComboBox2, form->ComboBox3}) {
-        EXPECT_EQ(list->ItemIndex(), Identity);
-        EXPECT_EQ(list->Text(), "Identitate");
-    }
-    for (tk::LineSeries* series : {form->Series1, form->Series2, form->Series3, form->Series4})
-        EXPECT_EQ(series->Count(), 0);
-    for (tk::Label* label : {form->Label22, form->Label30, form->Label31})
-        EXPECT_EQ(label->Caption(), "0");
-    EXPECT_EQ(form->Edit1->Text(), "0");
-    EXPECT_EQ(form->Edit2->Text(), "0");
-    EXPECT_DOUBLE_EQ(form->Chart3->LeftAxis().Minimum(), -1.05);
-    EXPECT_DOUBLE_EQ(form->Chart3->LeftAxis().Maximum(), 1.05);
-    EXPECT_DOUBLE_EQ(form->Chart3->BottomAxis().Minimum(), -25);
-    EXPECT_DOUBLE_EQ(form->Chart3->BottomAxis().Maximum(), 25.5);
-}
 
 // The walk through the output neuron: it runs only once a hidden output text changes.
 TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
@@ -101,9 +50,9 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
     form->OnOutputNeuronComputed = [&] { ++outputRuns; };
 
     // Input to 5 in one event: with weight 0 both hidden outputs stay 0.
-    Press(form->TrackBar1, Qt::Key_End);
+    PressKey(form->TrackBar1, Qt::Key_End);
     ASSERT_EQ(form->TrackBar1->Position(), 50);
-    tk::testing::ProcessEvents();
+    ProcessEvents();
     EXPECT_EQ(form->Label22->Caption(), "5");
     for (tk::Chart* chart : {form->Chart1, form->Chart2}) {
         EXPECT_DOUBLE_EQ(chart->LeftAxis().Minimum(), -10.05);
@@ -120,9 +69,9 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
     EXPECT_EQ(form->Label30->Caption(), "0");
 
     // Weight to hidden neuron 1 to 1: Edit1 reads 5 and the output neuron runs.
-    Press(form->TrackBar2, Qt::Key_End);
+    PressKey(form->TrackBar2, Qt::Key_End);
     ASSERT_EQ(form->TrackBar2->Position(), 10);
-    tk::testing::ProcessEvents();
+    ProcessEvents();
     EXPECT_EQ(form->Label23->Caption(), "1");
     EXPECT_EQ(form->Edit1->Text(), "5");
     EXPECT_EQ(outputRuns, 1);
@@ -138,8 +87,8 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
     EXPECT_EQ(form->Series4->Points().back().y(), 25);
 
     // Weight from hidden neuron 1 to 1: the green line moves to 5.
-    Press(form->TrackBar6, Qt::Key_End);
-    tk::testing::ProcessEvents();
+    PressKey(form->TrackBar6, Qt::Key_End);
+    ProcessEvents();
     EXPECT_EQ(form->Label27->Caption(), "1");
     EXPECT_EQ(form->Label31->Caption(), "5.0000");
     EXPECT_EQ(form->Label30->Caption(), "5.0000");
@@ -147,7 +96,7 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
 
     // The sigmoid for hidden neuron 1, with its last net input 5.
     Choose(form->ComboBox1, LogisticSigmoid);
-    tk::testing::ProcessEvents();
+    ProcessEvents();
     EXPECT_DOUBLE_EQ(form->Chart1->LeftAxis().Minimum(), -0.05);
     EXPECT_DOUBLE_EQ(form->Chart1->LeftAxis().Maximum(), 1.05);
     EXPECT_EQ(form->Series1->Count(), 21);
@@ -157,6 +106,7 @@ TEST_F(NetworkWindowTest, OutputNeuronFollowsTheHiddenOutputTexts)
 }
 
 struct HiddenOutputCase {
+    const char* name;
     int input;      // TrackBar1 position
     int weight;     // TrackBar2 position
     int threshold;  // TrackBar4 position
@@ -173,23 +123,26 @@ TEST_P(HiddenOutputTextTest, ShowsTheGeneralNumberText)
     const HiddenOutputCase c = GetParam();
     if (c.function != Identity)
         Choose(form->ComboBox1, c.function);
-    MoveTo(form->TrackBar1, c.input);
-    MoveTo(form->TrackBar2, c.weight);
-    MoveTo(form->TrackBar4, c.threshold);
+    MoveSlider(form->TrackBar1, c.input);
+    MoveSlider(form->TrackBar2, c.weight);
+    MoveSlider(form->TrackBar4, c.threshold);
     EXPECT_EQ(form->Edit1->Text(), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HiddenOutputTextTest,
-                         ::testing::Values(HiddenOutputCase{50, -10, -5, LogisticSigmoid, "4.53978687024344E-5"},
-                                           HiddenOutputCase{25, -4, 1, Identity, "-5.55111512312578E-17"},
-                                           HiddenOutputCase{10, 10, 0, HyperbolicTangent, "0.761594155955765"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiddenOutputTextTest,
+    ::testing::Values(HiddenOutputCase{"TinySigmoidInScientificNotation", 50, -10, -5, LogisticSigmoid,
+                                       "4.53978687024344E-5"},
+                      HiddenOutputCase{"ExtendedPrecisionNetInput", 25, -4, 1, Identity, "-5.55111512312578E-17"},
+                      HiddenOutputCase{"HyperbolicTangent", 10, 10, 0, HyperbolicTangent, "0.761594155955765"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NetworkWindowTest, AllSlidersAtMaximumGiveTheLargestNetInput)
 {
     for (tk::TrackBar* slider : {form->TrackBar1, form->TrackBar2, form->TrackBar3, form->TrackBar4, form->TrackBar5,
                                  form->TrackBar6, form->TrackBar7, form->TrackBar8})
-        Press(slider, Qt::Key_End);
-    tk::testing::ProcessEvents();
+        PressKey(slider, Qt::Key_End);
+    ProcessEvents();
     EXPECT_EQ(form->Edit1->Text(), "10");
     EXPECT_EQ(form->Edit2->Text(), "10");
     EXPECT_EQ(form->Label31->Caption(), "25.0000");
@@ -202,14 +155,14 @@ TEST_F(NetworkWindowTest, AllSlidersAtMaximumGiveTheLargestNetInput)
 // the output neuron: first with the new first output and the old second one.
 TEST_F(NetworkWindowTest, InputEventComputesTheOutputNeuronTwice)
 {
-    Press(form->TrackBar2, Qt::Key_End);  // both input weights 1
-    Press(form->TrackBar3, Qt::Key_End);
-    Press(form->TrackBar6, Qt::Key_End);  // both output weights 1
-    Press(form->TrackBar7, Qt::Key_End);
+    PressKey(form->TrackBar2, Qt::Key_End);  // both input weights 1
+    PressKey(form->TrackBar3, Qt::Key_End);
+    PressKey(form->TrackBar6, Qt::Key_End);  // both output weights 1
+    PressKey(form->TrackBar7, Qt::Key_End);
 
     QStringList netInputs;
     form->OnOutputNeuronComputed = [&] { netInputs << form->Label31->Caption(); };
-    MoveTo(form->TrackBar1, 2);  // one page step: p = 0.2
+    MoveSlider(form->TrackBar1, 2);  // one page step: p = 0.2
 
     EXPECT_EQ(netInputs, QStringList({"0.2000", "0.4000"}));
     EXPECT_EQ(form->Label30->Caption(), "0.4000");
@@ -217,16 +170,16 @@ TEST_F(NetworkWindowTest, InputEventComputesTheOutputNeuronTwice)
 
 TEST_F(NetworkWindowTest, TypingIntoAHiddenOutputFieldChangesNoValue)
 {
-    Press(form->TrackBar1, Qt::Key_End);
-    Press(form->TrackBar2, Qt::Key_End);
-    Press(form->TrackBar6, Qt::Key_End);
+    PressKey(form->TrackBar1, Qt::Key_End);
+    PressKey(form->TrackBar2, Qt::Key_End);
+    PressKey(form->TrackBar6, Qt::Key_End);
     ASSERT_EQ(form->Label30->Caption(), "5.0000");
     int outputRuns = 0;
     form->OnOutputNeuronComputed = [&] { ++outputRuns; };
 
     form->Edit1->setFocus();
     form->Edit1->selectAll();
-    QTest::keyClicks(form->Edit1, "42");
+    TypeText(form->Edit1, "42");
 
     EXPECT_EQ(form->Edit1->Text(), "42");
     EXPECT_EQ(outputRuns, 2);  // every keystroke recomputes, from the stored outputs
@@ -235,7 +188,7 @@ TEST_F(NetworkWindowTest, TypingIntoAHiddenOutputFieldChangesNoValue)
     EXPECT_EQ(form->Label30->Caption(), "5.0000");
 
     // The next event of hidden neuron 1 writes its output again.
-    MoveTo(form->TrackBar4, 1);
+    MoveSlider(form->TrackBar4, 1);
     EXPECT_EQ(form->Edit1->Text(), "6");
     EXPECT_EQ(form->Label30->Caption(), "6.0000");
 }
@@ -244,20 +197,20 @@ TEST_F(NetworkWindowTest, TypingIntoAHiddenOutputFieldChangesNoValue)
 // axis stays, and the stored output is written again.
 TEST_F(NetworkWindowTest, TypingIntoTheListsKeepsTheStoredOutputs)
 {
-    Press(form->TrackBar1, Qt::Key_End);
-    Press(form->TrackBar2, Qt::Key_End);
-    Press(form->TrackBar6, Qt::Key_End);
+    PressKey(form->TrackBar1, Qt::Key_End);
+    PressKey(form->TrackBar2, Qt::Key_End);
+    PressKey(form->TrackBar6, Qt::Key_End);
     Choose(form->ComboBox3, HyperbolicTangent);
-    tk::testing::ProcessEvents();
+    ProcessEvents();
     const QString networkOut = form->Label30->Caption();
     ASSERT_EQ(networkOut, "0.9999");
 
     // Hidden neuron 1: its output field, typed over, gets the stored text back.
-    QTest::keyClick(form->Edit1, Qt::Key_End);
-    QTest::keyClicks(form->Edit1, "9");
+    PressKey(form->Edit1, Qt::Key_End);
+    TypeText(form->Edit1, "9");
     ASSERT_EQ(form->Edit1->Text(), "59");
-    QTest::keyClicks(form->ComboBox1->lineEdit(), "x");
-    tk::testing::ProcessEvents();
+    TypeIntoList(form->ComboBox1, "x");
+    ProcessEvents();
     EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
     EXPECT_EQ(form->Series1->Count(), 0);
     EXPECT_DOUBLE_EQ(form->Chart1->LeftAxis().Maximum(), 10.05);
@@ -265,8 +218,8 @@ TEST_F(NetworkWindowTest, TypingIntoTheListsKeepsTheStoredOutputs)
     EXPECT_EQ(form->HiddenOut1, 5);
 
     // The output neuron: its series empty, its axis and output kept.
-    QTest::keyClicks(form->ComboBox3->lineEdit(), "x");
-    tk::testing::ProcessEvents();
+    TypeIntoList(form->ComboBox3, "x");
+    ProcessEvents();
     EXPECT_EQ(form->ComboBox3->ItemIndex(), -1);
     EXPECT_EQ(form->Series3->Count(), 0);
     EXPECT_EQ(form->Series4->Count(), 0);
@@ -275,50 +228,14 @@ TEST_F(NetworkWindowTest, TypingIntoTheListsKeepsTheStoredOutputs)
     EXPECT_EQ(form->Label30->Caption(), networkOut);
 
     // A later event of the output neuron with no function keeps that output too.
-    MoveTo(form->TrackBar8, 1);
+    MoveSlider(form->TrackBar8, 1);
     EXPECT_EQ(form->Label31->Caption(), "6.0000");
     EXPECT_EQ(form->Label30->Caption(), networkOut);
 }
 
-TEST_F(NetworkWindowTest, ClosingHidesAndReopeningKeepsTheState)
+// The places of the controls around the stretched diagram.
+TEST_F(NetworkWindowTest, Layout)
 {
-    Press(form->TrackBar1, Qt::Key_End);
-    Press(form->TrackBar2, Qt::Key_End);
-    Choose(form->ComboBox1, LogisticSigmoid);
-    Choose(form->ComboBox3, HyperbolicTangent);
-    tk::testing::ProcessEvents();
-    const QString hiddenText = form->Edit1->Text();
-    const QString networkOut = form->Label30->Caption();
-
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    EXPECT_FALSE(form->isVisible());
-
-    form->Show();
-    tk::testing::ProcessEvents();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->ComboBox1->ItemIndex(), Identity);
-    EXPECT_EQ(form->ComboBox3->ItemIndex(), Identity);
-    EXPECT_EQ(form->Edit1->Text(), hiddenText);
-    EXPECT_EQ(form->Label30->Caption(), networkOut);
-    EXPECT_EQ(form->TrackBar1->Position(), 50);
-    EXPECT_DOUBLE_EQ(form->Chart1->LeftAxis().Maximum(), 1.05);  // still the sigmoid's range
-    EXPECT_EQ(form->Series1->Points().back().y(), 1.0 / (1.0 + std::exp(-10.0)));
-
-    // Enter presses the default button.
-    form->TrackBar1->setFocus();
-    QTest::keyClick(form->TrackBar1, Qt::Key_Return);
-    EXPECT_FALSE(form->isVisible());
-}
-
-TEST_F(NetworkWindowTest, LayoutAndDesignTexts)
-{
-    EXPECT_EQ(form->Caption(), "O retea neuronala simpla");
-    EXPECT_EQ(form->size(), QSize(785, 496));
-    EXPECT_EQ(form->Memo1->Lines().size(), 10);
-    EXPECT_EQ(form->Memo1->Lines().first(), "Modificati marimea de intrare, valorile ponderilor si ");
-    EXPECT_EQ(form->Memo1->Lines()[5], "folosite. ");
-    EXPECT_EQ(form->Memo1->Lines()[9], "");
-
     struct Place {
         QWidget* widget;
         QRect rect;
@@ -336,19 +253,6 @@ TEST_F(NetworkWindowTest, LayoutAndDesignTexts)
     EXPECT_EQ(form->ComboBox3->geometry().topLeft(), QPoint(624, 208));
     EXPECT_EQ(form->ComboBox3->width(), 113);
     EXPECT_EQ(form->Label31->pos(), QPoint(642, 314));
-
-    // Tab order: the lists, the sliders, the memo, the fields, the button.
-    QWidget* const expected[] = {form->ComboBox1, form->ComboBox2, form->ComboBox3, form->TrackBar1, form->TrackBar2,
-                                 form->TrackBar3, form->TrackBar4, form->TrackBar5, form->TrackBar6, form->TrackBar7,
-                                 form->TrackBar8, form->Memo1,     form->Edit1,     form->Edit2,     form->BitBtn1};
-    QApplication::setActiveWindow(form.get());
-    expected[0]->setFocus(Qt::TabFocusReason);
-    for (std::size_t i = 1; i < std::size(expected); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focused = QApplication::focusWidget();
-        EXPECT_TRUE(focused == expected[i] || expected[i]->isAncestorOf(focused))
-            << "tab stop " << i << " is a " << (focused ? focused->metaObject()->className() : "null");
-    }
 }
 
 }  // namespace

@@ -6,29 +6,46 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using namespace neuronlab;
 
-TEST(SliderText, WritesTheValueOfEachPosition)
+// The name of a table row, for the test's name.
+const auto RowName = [](const auto& info) { return std::string(info.param.name); };
+
+struct SliderCase {
+    const char* name;
+    int position;
+    SliderScale scale;
+    const char* text;
+};
+
+class SliderTextTest : public ::testing::TestWithParam<SliderCase> {};
+
+TEST_P(SliderTextTest, WritesTheValueOfThePosition)
 {
-    struct Case {
-        int position;
-        SliderScale scale;
-        const char* text;
-    };
-    const std::vector<Case> cases = {
-        {0, SliderScale::Tenths, "0"},     {1, SliderScale::Tenths, "0.1"},  {5, SliderScale::Tenths, "0.5"},
-        {10, SliderScale::Tenths, "1"},    {25, SliderScale::Tenths, "2.5"}, {50, SliderScale::Tenths, "5"},
-        {-3, SliderScale::Tenths, "-0.3"}, {-10, SliderScale::Tenths, "-1"}, {-5, SliderScale::Units, "-5"},
-        {0, SliderScale::Units, "0"},      {5, SliderScale::Units, "5"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SliderText(c.position, c.scale), c.text) << c.position;
-    EXPECT_EQ(SliderText(-3, SliderScale::Tenths, ','), "-0,3");
+    EXPECT_EQ(SliderText(GetParam().position, GetParam().scale), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Positions, SliderTextTest,
+                         ::testing::Values(SliderCase{"ZeroTenths", 0, SliderScale::Tenths, "0"},
+                                           SliderCase{"OneTenth", 1, SliderScale::Tenths, "0.1"},
+                                           SliderCase{"FiveTenths", 5, SliderScale::Tenths, "0.5"},
+                                           SliderCase{"TenTenths", 10, SliderScale::Tenths, "1"},
+                                           SliderCase{"TwentyFiveTenths", 25, SliderScale::Tenths, "2.5"},
+                                           SliderCase{"FiftyTenths", 50, SliderScale::Tenths, "5"},
+                                           SliderCase{"MinusThreeTenths", -3, SliderScale::Tenths, "-0.3"},
+                                           SliderCase{"MinusTenTenths", -10, SliderScale::Tenths, "-1"},
+                                           SliderCase{"MinusFiveUnits", -5, SliderScale::Units, "-5"},
+                                           SliderCase{"ZeroUnits", 0, SliderScale::Units, "0"},
+                                           SliderCase{"FiveUnits", 5, SliderScale::Units, "5"}),
+                         RowName);
+
+TEST(SliderText, UsesTheGivenSeparator) { EXPECT_EQ(SliderText(-3, SliderScale::Tenths, ','), "-0,3"); }
 
 // The value that reaches the arithmetic is the one parsed back from the label.
 TEST(SliderValue, EqualsTheValueParsedBackFromItsText)
@@ -110,20 +127,36 @@ TEST(IsTransferKind, OnlyTheThreeListItems)
     EXPECT_FALSE(IsTransferKind(3));
 }
 
-TEST(TransferCurve, SamplesTheIntegersFromMinusLimitToLimit)
+struct KindCase {
+    const char* name;
+    int kind;
+};
+
+using KindAndLimit = std::tuple<KindCase, int>;
+
+class TransferCurveTest : public ::testing::TestWithParam<KindAndLimit> {};
+
+TEST_P(TransferCurveTest, SamplesTheIntegersFromMinusLimitToLimit)
 {
-    for (int kind : {Identity, HyperbolicTangent, LogisticSigmoid}) {
-        for (int limit : {10, 15, 25}) {
-            const auto points = TransferCurve(kind, limit);
-            ASSERT_EQ(points.size(), std::size_t(2 * limit + 1));
-            for (std::size_t k = 0; k < points.size(); ++k) {
-                const int i = -limit + int(k);
-                EXPECT_EQ(points[k].x, i);
-                EXPECT_EQ(points[k].y, Transfer(kind, i));
-            }
-        }
+    const auto [kind, limit] = GetParam();
+    const auto points = TransferCurve(kind.kind, limit);
+    ASSERT_EQ(points.size(), std::size_t(2 * limit + 1));
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const int i = -limit + int(k);
+        EXPECT_EQ(points[k].x, i);
+        EXPECT_EQ(points[k].y, Transfer(kind.kind, i));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(KindsAndLimits, TransferCurveTest,
+                         ::testing::Combine(::testing::Values(KindCase{"Identity", Identity},
+                                                              KindCase{"HyperbolicTangent", HyperbolicTangent},
+                                                              KindCase{"LogisticSigmoid", LogisticSigmoid}),
+                                            ::testing::Values(10, 15, 25)),
+                         [](const ::testing::TestParamInfo<KindAndLimit>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_UpTo" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(TransferCurve, EndPoints)
 {
@@ -164,24 +197,33 @@ TEST(NetMarker, VerticalSegmentAtTheNetInput)
     EXPECT_EQ(identity.back().y, 25);
 }
 
-TEST(VerticalRange, SpanOfTheCurveWidenedByFiveHundredths)
+struct RangeCase {
+    const char* name;
+    int kind;
+    int limit;
+    double minimum;
+    double maximum;
+};
+
+class VerticalRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(VerticalRangeTest, SpansTheCurveWidenedByFiveHundredths)
 {
-    struct Case {
-        int kind;
-        int limit;
-        double minimum;
-        double maximum;
-    };
-    const std::vector<Case> cases = {
-        {Identity, 10, -10.05, 10.05},        {Identity, 15, -15.05, 15.05},        {Identity, 25, -25.05, 25.05},
-        {HyperbolicTangent, 10, -1.05, 1.05}, {HyperbolicTangent, 25, -1.05, 1.05}, {LogisticSigmoid, 10, -0.05, 1.05},
-    };
-    for (const auto& c : cases) {
-        const AxisRange range = VerticalRange(c.kind, c.limit);
-        EXPECT_EQ(range.minimum, c.minimum) << c.kind << " " << c.limit;
-        EXPECT_EQ(range.maximum, c.maximum) << c.kind << " " << c.limit;
-    }
-    EXPECT_THROW(VerticalRange(-1, 10), std::invalid_argument);
+    const RangeCase& c = GetParam();
+    const AxisRange range = VerticalRange(c.kind, c.limit);
+    EXPECT_EQ(range.minimum, c.minimum);
+    EXPECT_EQ(range.maximum, c.maximum);
 }
+
+INSTANTIATE_TEST_SUITE_P(KindsAndLimits, VerticalRangeTest,
+                         ::testing::Values(RangeCase{"IdentityUpTo10", Identity, 10, -10.05, 10.05},
+                                           RangeCase{"IdentityUpTo15", Identity, 15, -15.05, 15.05},
+                                           RangeCase{"IdentityUpTo25", Identity, 25, -25.05, 25.05},
+                                           RangeCase{"HyperbolicTangentUpTo10", HyperbolicTangent, 10, -1.05, 1.05},
+                                           RangeCase{"HyperbolicTangentUpTo25", HyperbolicTangent, 25, -1.05, 1.05},
+                                           RangeCase{"LogisticSigmoidUpTo10", LogisticSigmoid, 10, -0.05, 1.05}),
+                         RowName);
+
+TEST(VerticalRange, NeedsATransferFunction) { EXPECT_THROW(VerticalRange(-1, 10), std::invalid_argument); }
 
 }  // namespace

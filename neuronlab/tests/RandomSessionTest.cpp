@@ -12,106 +12,56 @@
 //   RANDOM_SESSION_ACTIONS=2000 valgrind --error-exitcode=1 --leak-check=full
 //     --errors-for-leak-kinds=definite neuronlab/neuronlab_random_session_test
 
+#include "RandomSession.h"
 #include "LocaleNumbers.h"
 #include "NeuronMath.h"
+#include "NeuronWindows.h"
 #include "NumberText.h"
 #include "ProgramWindows.h"
+#include "TestSupport.h"
 #include "Unit1.h"
+#include "WindowDriving.h"
 #include "neuroni1.h"
 #include "neuroni2.h"
 #include "neuroni3.h"
-#include "testing/RandomActions.h"
-#include "testing/TestSupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLocale>
-#include <QMap>
 #include <QSet>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <iostream>
 #include <memory>
 
 using namespace neuronlab;
 
 namespace {
 
-using tk::testing::RandomSource;
-using tk::testing::SessionLog;
+using tk::testing::Action;
+using tk::testing::KeyStroke;
 
-constexpr std::uint64_t DefaultSeed = 1;
-constexpr long DefaultActions = 2000;
+// Keys a user presses wherever the focus happens to be.
+const std::vector<KeyStroke> FocusKeys = {
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},   {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},     {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_End, Qt::NoModifier, "End"},       {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Escape, Qt::NoModifier, "Escape"}, {Qt::Key_5, Qt::NoModifier, "5"},
+    {Qt::Key_Minus, Qt::NoModifier, "-"},
+};
 
 // ---- The windows as a user sees them -------------------------------------------
 
-struct SliderView {
-    tk::TrackBar* slider;
-    tk::Label* label;  // shows the slider's value
-    SliderScale scale;
-    QString name;
-};
+// The three neuron windows of the running program, and the lists of a window.
+std::vector<WindowView> DemoWindows() { return {ViewOf(*Form1), ViewOf(*Form2), ViewOf(*Form3)}; }
 
-struct DemoWindow {
-    tk::Form* form;
-    QString name;
-    tk::Button* menuButton;  // the start menu's button that shows it
-    tk::Button* closeButton;
-    std::vector<SliderView> sliders;
-    std::vector<tk::ComboBox*> lists;
-    std::vector<tk::Edit*> fields;  // editable fields the program writes
-    tk::Memo* memo;
-    std::vector<tk::Label*> clickableLabels;
-};
-
-std::vector<DemoWindow> DemoWindows()
+std::vector<tk::ComboBox*> Lists(const WindowView& window)
 {
-    using S = SliderScale;
-    return {
-        {Form1,
-         "Form1",
-         Form0->BitBtn1,
-         Form1->BitBtn1,
-         {{Form1->TrackBar1, Form1->Label16, S::Tenths, "TrackBar1"},
-          {Form1->TrackBar2, Form1->Label17, S::Tenths, "TrackBar2"},
-          {Form1->TrackBar3, Form1->Label18, S::Units, "TrackBar3"}},
-         {Form1->ComboBox1},
-         {},
-         Form1->Memo1,
-         {Form1->Label15}},
-        {Form2,
-         "Form2",
-         Form0->BitBtn2,
-         Form2->BitBtn1,
-         {{Form2->TrackBar1, Form2->Label16, S::Tenths, "TrackBar1"},
-          {Form2->TrackBar2, Form2->Label17, S::Tenths, "TrackBar2"},
-          {Form2->TrackBar3, Form2->Label18, S::Tenths, "TrackBar3"},
-          {Form2->TrackBar4, Form2->Label19, S::Tenths, "TrackBar4"},
-          {Form2->TrackBar5, Form2->Label26, S::Units, "TrackBar5"}},
-         {Form2->ComboBox1},
-         {},
-         Form2->Memo1,
-         {}},
-        {Form3,
-         "Form3",
-         Form0->BitBtn3,
-         Form3->BitBtn1,
-         {{Form3->TrackBar1, Form3->Label22, S::Tenths, "TrackBar1"},
-          {Form3->TrackBar2, Form3->Label23, S::Tenths, "TrackBar2"},
-          {Form3->TrackBar3, Form3->Label24, S::Tenths, "TrackBar3"},
-          {Form3->TrackBar4, Form3->Label25, S::Units, "TrackBar4"},
-          {Form3->TrackBar5, Form3->Label26, S::Units, "TrackBar5"},
-          {Form3->TrackBar6, Form3->Label27, S::Tenths, "TrackBar6"},
-          {Form3->TrackBar7, Form3->Label28, S::Tenths, "TrackBar7"},
-          {Form3->TrackBar8, Form3->Label29, S::Units, "TrackBar8"}},
-         {Form3->ComboBox1, Form3->ComboBox2, Form3->ComboBox3},
-         {Form3->Edit1, Form3->Edit2},
-         Form3->Memo1,
-         {}},
-    };
+    std::vector<tk::ComboBox*> lists;
+    for (const NeuronView& neuron : window.neurons)
+        lists.push_back(neuron.list);
+    return lists;
 }
 
 // A transfer chart and what refills it. Every event that refills it reads the
@@ -120,16 +70,8 @@ std::vector<DemoWindow> DemoWindows()
 // function's value at its net input. Showing the window selects "Identitate"
 // without a refill, so the chart may show another function until its next event.
 struct ChartWatch {
-    QString name;
+    NeuronView neuron;
     tk::Form* form;
-    tk::ComboBox* list;
-    tk::Chart* chart;
-    tk::LineSeries* curve;
-    int limit;
-    // The neuron's output as the window holds it, and its net input.
-    std::function<QString()> outputText;
-    std::function<double()> netInput;
-    int outputPrecision, outputDecimals;
     bool fresh = false;  // refilled since the window was last shown
 };
 
@@ -138,40 +80,19 @@ using ChartWatches = std::vector<std::unique_ptr<ChartWatch>>;
 ChartWatches WatchCharts()
 {
     ChartWatches watches;
-    auto add = [&](ChartWatch watch, std::vector<tk::TrackBar*> sliders, std::vector<tk::Edit*> fields) {
-        watches.push_back(std::make_unique<ChartWatch>(std::move(watch)));
-        ChartWatch* w = watches.back().get();
-        auto refilled = [w] { w->fresh = true; };
-        for (tk::TrackBar* slider : sliders)
-            QObject::connect(slider, &QAbstractSlider::actionTriggered, slider, refilled);
-        QObject::connect(w->list, &QComboBox::activated, w->list, refilled);
-        QObject::connect(w->list->lineEdit(), &QLineEdit::textEdited, w->list, refilled);
-        // A hidden output's field runs the output neuron whenever its text changes.
-        for (tk::Edit* field : fields)
-            QObject::connect(field, &QLineEdit::textChanged, field, refilled);
-    };
-    auto text = [](const tk::Label* label) { return [label] { return label->Caption(); }; };
-    auto general = [](const double* value) { return [value] { return tk::GeneralText(*value); }; };
-    auto value = [](const double* v) { return [v] { return *v; }; };
-    TForm1* f1 = Form1;
-    TForm2* f2 = Form2;
-    TForm3* f3 = Form3;
-    add({"Form1.Chart1", f1, f1->ComboBox1, f1->Chart1, f1->Series1, 10, text(f1->Label24), value(&f1->NetInputN), 8,
-         4},
-        {f1->TrackBar1, f1->TrackBar2, f1->TrackBar3}, {});
-    add({"Form2.Chart1", f2, f2->ComboBox1, f2->Chart1, f2->Series1, 15, text(f2->Label28), value(&f2->NetInputN), 8,
-         4},
-        {f2->TrackBar1, f2->TrackBar2, f2->TrackBar3, f2->TrackBar4, f2->TrackBar5}, {});
-    // The hidden outputs go into their fields as general number texts (precision 0).
-    add({"Form3.Chart1", f3, f3->ComboBox1, f3->Chart1, f3->Series1, 10, general(&f3->HiddenOut1),
-         value(&f3->HiddenNet1), 0, 0},
-        {f3->TrackBar1, f3->TrackBar2, f3->TrackBar4}, {});
-    add({"Form3.Chart2", f3, f3->ComboBox2, f3->Chart2, f3->Series2, 10, general(&f3->HiddenOut2),
-         value(&f3->HiddenNet2), 0, 0},
-        {f3->TrackBar1, f3->TrackBar3, f3->TrackBar5}, {});
-    add({"Form3.Chart3", f3, f3->ComboBox3, f3->Chart3, f3->Series3, 25, text(f3->Label30), value(&f3->OutputNet), 6,
-         4},
-        {f3->TrackBar6, f3->TrackBar7, f3->TrackBar8}, {f3->Edit1, f3->Edit2});
+    for (const WindowView& window : DemoWindows())
+        for (const NeuronView& neuron : window.neurons) {
+            watches.push_back(std::make_unique<ChartWatch>(ChartWatch{neuron, window.form}));
+            ChartWatch* w = watches.back().get();
+            auto refilled = [w] { w->fresh = true; };
+            for (tk::TrackBar* slider : neuron.sliders)
+                QObject::connect(slider, &QAbstractSlider::actionTriggered, slider, refilled);
+            QObject::connect(neuron.list, &QComboBox::activated, neuron.list, refilled);
+            QObject::connect(neuron.list->lineEdit(), &QLineEdit::textEdited, neuron.list, refilled);
+            // A hidden output's field runs the output neuron whenever its text changes.
+            for (tk::Edit* field : neuron.fields)
+                QObject::connect(field, &QLineEdit::textChanged, field, refilled);
+        }
     return watches;
 }
 
@@ -189,7 +110,7 @@ public:
             Problem(QString("something was reported: errors [%1], warnings [%2], %3 beeps")
                         .arg(dialogs.errors.join(" | "), dialogs.warnings.join(" | "))
                         .arg(dialogs.beeps));
-        for (const DemoWindow& window : DemoWindows())
+        for (const WindowView& window : DemoWindows())
             for (const SliderView& view : window.sliders)
                 SliderLabel(window.name, view);
         SingleInput(*Form1);
@@ -197,7 +118,7 @@ public:
         Network(*Form3);
         for (const auto& watch : charts_)
             if (watch->fresh)
-                FreshChart(*watch);
+                FreshChart(watch->neuron);
         return problems_;
     }
 
@@ -208,11 +129,11 @@ private:
     {
         const QString expected =
             QString::fromStdString(SliderText(view.slider->Position(), view.scale, tk::DecimalSeparator().toLatin1()));
-        if (view.label->Caption() != expected)
+        if (view.value->Caption() != expected)
             Problem(QString("%1.%2 at %3 but its label reads '%4', not '%5'")
                         .arg(window, view.name)
                         .arg(view.slider->Position())
-                        .arg(view.label->Caption(), expected));
+                        .arg(view.value->Caption(), expected));
     }
 
     double Value(const QString& name, const tk::Label* label)
@@ -355,7 +276,7 @@ private:
     }
 
     // A chart refilled since its window was shown shows its list's function.
-    void FreshChart(const ChartWatch& w)
+    void FreshChart(const NeuronView& w)
     {
         const int kind = w.list->ItemIndex();
         if (kind < 0) {
@@ -405,16 +326,10 @@ private:
 
 // ---- The session ---------------------------------------------------------------
 
-struct Action {
-    QString kind;         // counted for the summary
-    QString description;  // logged for the replay
-    std::function<void()> run;
-};
-
-class Session {
+class NeuronlabSession : public tk::testing::RandomSession {
 public:
-    explicit Session(std::uint64_t seed) : random_(seed) { Start(); }
-    ~Session() { windows_.reset(); }
+    explicit NeuronlabSession(std::uint64_t seed) : RandomSession(seed) { Start(); }
+    ~NeuronlabSession() override { windows_.reset(); }
 
     // The program starts again (after "Iesire" or a click that hit it).
     void Start()
@@ -423,7 +338,7 @@ public:
         windows_.reset();
         charts_.clear();
         windows_ = std::make_unique<ProgramWindows>();
-        for (const DemoWindow& window : DemoWindows())
+        for (const WindowView& window : DemoWindows())
             for (tk::Edit* field : window.fields)
                 typed_.Watch(field);
         charts_ = WatchCharts();
@@ -431,10 +346,10 @@ public:
         tk::testing::ProcessEvents();
     }
 
-    Action Next()
+    Action Next() override
     {
-        std::vector<DemoWindow> visible;
-        for (const DemoWindow& window : DemoWindows())
+        std::vector<WindowView> visible;
+        for (const WindowView& window : DemoWindows())
             if (window.form->isVisible())
                 visible.push_back(window);
         if (visible.empty() || random_.Percent(8))
@@ -443,10 +358,10 @@ public:
     }
 
     // Runs an action; a start menu that closed ends the program, which starts again.
-    void Perform(const Action& action)
+    void Perform(const Action& action) override
     {
         QSet<tk::Form*> hidden;
-        for (const DemoWindow& window : DemoWindows())
+        for (const WindowView& window : DemoWindows())
             if (!window.form->isVisible())
                 hidden << window.form;
         action.run();
@@ -455,22 +370,14 @@ public:
                 watch->fresh = false;  // shown: "Identitate" selected, nothing refilled
         typed_.Stop();
         tk::testing::ProcessEvents();
-        ++counts_[action.kind];
+        Count(action.kind);
         if (!Form0->isVisible()) {
-            ++counts_["program ended and started again"];
+            Count("program ended and started again");
             Start();
         }
     }
 
-    QStringList Problems() { return Checks(typed_, charts_)(); }
-
-    QString Summary() const
-    {
-        QStringList parts;
-        for (auto it = counts_.begin(); it != counts_.end(); ++it)
-            parts << QString("%1 %2").arg(it.value()).arg(it.key());
-        return parts.join(", ");
-    }
+    QStringList Problems() override { return Checks(typed_, charts_)(); }
 
 private:
     Action MenuAction()
@@ -481,23 +388,20 @@ private:
         const QString name = QString("Form0.BitBtn%1").arg(which + 1);
         switch (random_.Weighted({12, 4, 2, 1})) {
         case 0:
-            return {"menu clicks", name + " click", [button] { QTest::mouseClick(button, Qt::LeftButton); }};
+            return {"menu clicks", name + " click", [button] { tk::testing::Click(button); }};
         case 1: {
             const int key = random_.Percent(50) ? Qt::Key_Return : Qt::Key_Space;
             return {"menu keys", QString("%1 key %2").arg(name).arg(key == Qt::Key_Return ? "Return" : "Space"),
                     [button, key] { tk::testing::PressKey(button, key); }};
         }
-        case 2: {
-            const QPoint at = tk::testing::RandomPointIn(random_, Form0);
-            return {"clicks anywhere", QString("Form0 click at (%1, %2)").arg(at.x()).arg(at.y()),
-                    [at] { tk::testing::ClickAt(Form0, at); }};
-        }
+        case 2:
+            return ClickAnywhere(Form0, "Form0");
         default:
-            return {"Iesire", "Form0.BitBtn4 click", [] { QTest::mouseClick(Form0->BitBtn4, Qt::LeftButton); }};
+            return {"Iesire", "Form0.BitBtn4 click", [] { tk::testing::Click(Form0->BitBtn4); }};
         }
     }
 
-    Action WindowAction(const DemoWindow& w)
+    Action WindowAction(const WindowView& w)
     {
         const bool hasFields = !w.fields.empty();
         const bool hasLabels = !w.clickableLabels.empty();
@@ -523,17 +427,17 @@ private:
         case 5:
             return ListPopup(w);
         case 6: {
-            const int i = random_.Below(static_cast<int>(w.lists.size()));
+            const int i = random_.Below(static_cast<int>(Lists(w).size()));
             const int notches = random_.Pick(std::vector<int>{-2, -1, 1, 2});
             return {"wheel turns", QString("%1.ComboBox%2 wheel %3").arg(w.name).arg(i + 1).arg(notches),
-                    [list = w.lists[i], notches] { tk::testing::TurnWheel(list, notches); }};
+                    [list = Lists(w)[i], notches] { tk::testing::TurnWheel(list, notches); }};
         }
         case 7:
             return ListTyping(w);
         case 8: {
-            const int i = random_.Below(static_cast<int>(w.lists.size()));
+            const int i = random_.Below(static_cast<int>(Lists(w).size()));
             return {"Enter in a list", QString("%1.ComboBox%2 key Return").arg(w.name).arg(i + 1),
-                    [list = w.lists[i]] { tk::testing::PressKey(list, Qt::Key_Return); }};
+                    [list = Lists(w)[i]] { tk::testing::PressKey(list, Qt::Key_Return); }};
         }
         case 9:
             return FieldTyping(w);
@@ -544,23 +448,20 @@ private:
                         tk::testing::PressKey(memo, Qt::Key_Return);
                     }};
         }
-        case 11: {
-            const QPoint at = tk::testing::RandomPointIn(random_, w.form);
-            return {"clicks anywhere", QString("%1 click at (%2, %3)").arg(w.name).arg(at.x()).arg(at.y()),
-                    [form = w.form, at] { tk::testing::ClickAt(form, at); }};
-        }
+        case 11:
+            return ClickAnywhere(w.form, w.name);
         case 12:
-            return KeyToFocus(w);
+            return KeyToFocus(w.form, w.name, FocusKeys);
         case 13:
             return {"close button", w.name + ".BitBtn1 click",
-                    [button = w.closeButton] { QTest::mouseClick(button, Qt::LeftButton); }};
+                    [button = w.closeButton] { tk::testing::Click(button); }};
         default:
             return {"label clicks", w.name + ".Label15 click",
-                    [label = w.clickableLabels.front()] { QTest::mouseClick(label, Qt::LeftButton); }};
+                    [label = w.clickableLabels.front()] { tk::testing::Click(label); }};
         }
     }
 
-    Action SliderKeys(const DemoWindow& w)
+    Action SliderKeys(const WindowView& w)
     {
         struct Key {
             int key;
@@ -580,7 +481,7 @@ private:
                 }};
     }
 
-    Action SliderDrag(const DemoWindow& w)
+    Action SliderDrag(const WindowView& w)
     {
         const SliderView& s = random_.Pick(w.sliders);
         std::vector<QPoint> path;
@@ -593,7 +494,7 @@ private:
                 [slider = s.slider, path] { tk::testing::DragSliderHandle(slider, path); }};
     }
 
-    Action ListKey(const DemoWindow& w)
+    Action ListKey(const WindowView& w)
     {
         struct Key {
             int key;
@@ -603,31 +504,31 @@ private:
             {Qt::Key_Up, "Up"},   {Qt::Key_Down, "Down"},     {Qt::Key_Home, "Home"},
             {Qt::Key_End, "End"}, {Qt::Key_PageUp, "PageUp"}, {Qt::Key_PageDown, "PageDown"},
         };
-        const int i = random_.Below(static_cast<int>(w.lists.size()));
+        const int i = random_.Below(static_cast<int>(Lists(w).size()));
         const Key& key = random_.Pick(keys);
         return {"list keys", QString("%1.ComboBox%2 key %3").arg(w.name).arg(i + 1).arg(key.name),
-                [list = w.lists[i], key = key.key] { tk::testing::PressKey(list, key); }};
+                [list = Lists(w)[i], key = key.key] { tk::testing::PressKey(list, key); }};
     }
 
-    Action ListPopup(const DemoWindow& w)
+    Action ListPopup(const WindowView& w)
     {
-        const int i = random_.Below(static_cast<int>(w.lists.size()));
+        const int i = random_.Below(static_cast<int>(Lists(w).size()));
         const int item = random_.Below(3);
         const auto way = static_cast<tk::testing::PopupWay>(random_.Weighted({5, 3, 1}));
         static const char* const ways[] = {"click", "keys", "Escape"};
         return {"list popups",
                 QString("%1.ComboBox%2 popup item %3 by %4").arg(w.name).arg(i + 1).arg(item).arg(ways[int(way)]),
-                [list = w.lists[i], item, way] { tk::testing::ChooseInPopup(list, item, way); }};
+                [list = Lists(w)[i], item, way] { tk::testing::ChooseInPopup(list, item, way); }};
     }
 
-    Action ListTyping(const DemoWindow& w)
+    Action ListTyping(const WindowView& w)
     {
-        const int i = random_.Below(static_cast<int>(w.lists.size()));
-        QLineEdit* field = w.lists[i]->lineEdit();
+        const int i = random_.Below(static_cast<int>(Lists(w).size()));
+        QLineEdit* field = Lists(w)[i]->lineEdit();
         return Typing(QString("%1.ComboBox%2").arg(w.name).arg(i + 1), field, "list typing");
     }
 
-    Action FieldTyping(const DemoWindow& w)
+    Action FieldTyping(const WindowView& w)
     {
         const int i = random_.Below(static_cast<int>(w.fields.size()));
         return Typing(QString("%1.Edit%2").arg(w.name).arg(i + 1), w.fields[i], "field typing");
@@ -635,95 +536,26 @@ private:
 
     Action Typing(const QString& name, QLineEdit* field, const QString& kind)
     {
-        if (random_.Percent(35)) {
-            const tk::testing::KeyStroke stroke = tk::testing::RandomEditingKey(random_);
-            return {kind, QString("%1 key %2").arg(name, stroke.name), [this, field, stroke] {
-                        typed_.Start(field);
-                        tk::testing::PressKey(field, stroke.key, stroke.modifiers);
-                    }};
-        }
+        if (random_.Percent(35))
+            return EditingKey(kind, name, field);
         const QString text = tk::testing::RandomTypedText(random_, tk::DecimalSeparator());
         const bool replace = random_.Percent(50);
-        return {kind, QString("%1 %2 '%3'").arg(name, replace ? "replaced by" : "types", text),
-                [this, field, text, replace] {
-                    typed_.Start(field);
-                    if (replace)
-                        tk::testing::ReplaceText(field, text);
-                    else
-                        tk::testing::TypeText(field, text);
-                }};
+        return TypeInto(kind, name, field, text, replace);
     }
 
-    Action KeyToFocus(const DemoWindow& w)
-    {
-        struct Key {
-            int key;
-            Qt::KeyboardModifiers modifiers;
-            const char* name;
-        };
-        static const std::vector<Key> keys = {
-            {Qt::Key_Tab, Qt::NoModifier, "Tab"},       {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-            {Qt::Key_Space, Qt::NoModifier, "Space"},   {Qt::Key_Up, Qt::NoModifier, "Up"},
-            {Qt::Key_Down, Qt::NoModifier, "Down"},     {Qt::Key_Right, Qt::NoModifier, "Right"},
-            {Qt::Key_End, Qt::NoModifier, "End"},       {Qt::Key_Return, Qt::NoModifier, "Return"},
-            {Qt::Key_Escape, Qt::NoModifier, "Escape"}, {Qt::Key_5, Qt::NoModifier, "5"},
-            {Qt::Key_Minus, Qt::NoModifier, "-"},
-        };
-        const Key& key = random_.Pick(keys);
-        return {"keys to the focus", QString("%1 key %2 to the focused control").arg(w.name, key.name),
-                [this, form = w.form, key] {
-                    QWidget* target = form->focusWidget() != nullptr ? form->focusWidget() : form;
-                    typed_.Start(target);
-                    tk::testing::PressKey(target, key.key, key.modifiers);
-                }};
-    }
-
-    RandomSource random_;
-    tk::testing::TypedTextTracker typed_;
     std::unique_ptr<ProgramWindows> windows_;
     ChartWatches charts_;
-    QMap<QString, long> counts_;
 };
 
 // ---- The tests -----------------------------------------------------------------
 
-void RunSession(const QLocale& locale, std::uint64_t salt)
-{
-    QLocale::setDefault(locale);
-    const auto settings = tk::testing::SessionSettingsFromEnvironment(DefaultSeed, DefaultActions);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    SessionLog log(settings, QCoreApplication::applicationFilePath().toStdString(),
-                   std::string(test->test_suite_name()) + "." + test->name());
-    std::cout << "neuronlab random session: seed " << settings.seed << ", " << settings.actions << " actions, "
-              << locale.name().toStdString() << " locale" << std::endl;
+using tk::testing::Separator;
 
-    tk::testing::QtWarningWatch qtWarnings;
-    Session session(settings.seed * 2 + salt);
-    QElapsedTimer clock;
-    clock.start();
-    for (long i = 0; i < settings.actions; ++i) {
-        const Action action = session.Next();
-        log.Begin(i, action.description);
-        session.Perform(action);
-        QStringList problems = session.Problems();
-        for (const QString& warning : qtWarnings.Take())
-            problems << "Qt warned: " + warning;
-        log.Finish();
-        if (!problems.isEmpty()) {
-            ADD_FAILURE() << log.FailureReport(problems);
-            break;
-        }
-    }
-    const double seconds = clock.elapsed() / 1000.0;
-    std::cout << "  " << settings.actions << " actions in " << seconds << " s ("
-              << (seconds > 0 ? settings.actions / seconds : 0) << " actions/s): " << session.Summary().toStdString()
-              << std::endl;
-    QLocale::setDefault(QLocale::system());
-}
+const tk::testing::SessionStart Start = [](std::uint64_t seed) { return std::make_unique<NeuronlabSession>(seed); };
 
-TEST(NeuronlabRandomSession, PointSeparator) { RunSession(QLocale(QLocale::English, QLocale::UnitedStates), 0); }
+TEST(NeuronlabRandomSession, PointSeparator) { tk::testing::RunRandomSession("neuronlab", Separator::Point, Start); }
 
-TEST(NeuronlabRandomSession, CommaSeparator) { RunSession(QLocale(QLocale::Romanian, QLocale::Romania), 1); }
+TEST(NeuronlabRandomSession, CommaSeparator) { tk::testing::RunRandomSession("neuronlab", Separator::Comma, Start); }
 
 // The session's drags must move sliders, or its drag actions would test nothing.
 TEST(NeuronlabRandomSession, DraggingAHandleMovesTheSliderAndFiresItsEvent)
@@ -732,7 +564,7 @@ TEST(NeuronlabRandomSession, DraggingAHandleMovesTheSliderAndFiresItsEvent)
     {
         ProgramWindows windows;
         Form0->Show();
-        QTest::mouseClick(Form0->BitBtn2, Qt::LeftButton);
+        tk::testing::Click(Form0->BitBtn2);
         tk::TrackBar* slider = Form2->TrackBar3;  // horizontal, -10 .. 10
         tk::testing::DragSliderHandle(slider, {QPoint(slider->width() + 20, slider->height() / 2)});
         EXPECT_EQ(slider->Position(), 10);

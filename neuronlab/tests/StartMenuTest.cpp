@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "NeuronMath.h"
 #include "ProgramWindows.h"
+#include "TestSupport.h"
 #include "Unit1.h"
 #include "WindowDriving.h"
 #include "neuroni1.h"
@@ -12,12 +13,12 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace neuronlab;
 
-using namespace driving;
+using namespace tk::testing;
 
 namespace {
 
@@ -113,15 +114,15 @@ TEST_F(StartMenu, EnterPressesTheFocusedButtonAndEscapeDoesNothing)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
     ASSERT_EQ(QApplication::focusWidget(), menu.BitBtn1);
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    PressKeyOnFocus(Qt::Key_Escape);
     EXPECT_TRUE(menu.isVisible());
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    PressKeyOnFocus(Qt::Key_Return);
     EXPECT_TRUE(single.isVisible());
     EXPECT_FALSE(twoInputs.isVisible());
 
     menu.BitBtn2->setFocus();
-    QTest::keyClick(menu.BitBtn2, Qt::Key_Return);
+    PressKey(menu.BitBtn2, Qt::Key_Return);
     EXPECT_TRUE(twoInputs.isVisible());
     EXPECT_TRUE(menu.isVisible());
 }
@@ -134,16 +135,13 @@ class ProgramRun : public ::testing::TestWithParam<bool> {};
 TEST_P(ProgramRun, StartsOnTheMenuAndEndsWhenTheMenuCloses)
 {
     const bool byCloseBox = GetParam();
-    int argc = 1;
-    char name[] = "neuronlab";
-    char* argv[] = {name, nullptr};
-    tk::Application application(argc, argv);
+    tk::testing::TestApplication application;
     const ProgramWindows windows;
     ASSERT_EQ(tk::Application::MainForm(), Form0);
 
     bool menuShownFirst = false;
     bool singleInputOpened = false;
-    QTimer::singleShot(0, [&] {
+    const int exitCode = application.Run([&] {
         menuShownFirst = Form0->isVisible() && !Form1->isVisible() && !Form2->isVisible() && !Form3->isVisible();
         Click(Form0->BitBtn1);
         singleInputOpened = Form1->isVisible() && Form1->ComboBox1->Text() == "Identitate";
@@ -152,15 +150,12 @@ TEST_P(ProgramRun, StartsOnTheMenuAndEndsWhenTheMenuCloses)
         else
             Click(Form0->BitBtn4);
     });
-    QTimer failSafe;
-    failSafe.callOnTimeout([] { QCoreApplication::exit(99); });
-    failSafe.start(5000);
-
-    EXPECT_EQ(application.Run(), 0);
+    EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(menuShownFirst);
     EXPECT_TRUE(singleInputOpened);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByExitButtonOrCloseBox, ProgramRun, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ByExitButtonOrCloseBox, ProgramRun, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ByCloseBox" : "ByExitButton"); });
 
 }  // namespace

@@ -3,11 +3,14 @@
 // that starts a QApplication on the offscreen platform (unless QT_QPA_PLATFORM
 // says otherwise) and installs a dialog recorder before every test.
 
+#include "Application.h"
 #include "Dialogs.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QIcon;
 class QWidget;
 
 namespace tk::testing {
@@ -35,5 +38,24 @@ void ProcessEvents();
 
 // Renders a widget (a whole form, say) into a PNG file; returns false on failure.
 bool SaveWidgetPng(QWidget* widget, const QString& path);
+
+// The application object of a whole program run, as a program's main() makes it.
+// The forms created while it lives are the program's, the first one its main form.
+class TestApplication {
+public:
+    TestApplication();
+    // Runs the event loop as Application::Run does, doing `actions` once it runs;
+    // returns its exit code, 99 if it still ran after five seconds.
+    int Run(const std::function<void()>& actions);
+
+private:
+    int argc_ = 1;
+    char name_[5] = "test";
+    char* argv_[2] = {name_, nullptr};
+    tk::Application application_;
+};
+
+// Whether the icon draws something (not only transparent pixels) at size x size.
+bool IconIsDrawn(const QIcon& icon, int size);
 
 }  // namespace tk::testing

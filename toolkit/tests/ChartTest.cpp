@@ -154,13 +154,13 @@ TEST_P(AxisBounds, ABoundBeyondTheOtherRaisesAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     LeftAxis, AxisBounds,
-    ::testing::Values(BoundCase{"maximum below the minimum", true, -1.5, "Axis Maximum Value must be >= Minimum"},
-                      BoundCase{"maximum equal to the minimum", true, -1, nullptr},
-                      BoundCase{"larger maximum", true, 25.05, nullptr},
-                      BoundCase{"minimum above the maximum", false, 1.05, "Axis Minimum Value must be <= Maximum"},
-                      BoundCase{"minimum equal to the maximum", false, 1, nullptr},
-                      BoundCase{"smaller minimum", false, -10.05, nullptr}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    ::testing::Values(BoundCase{"MaximumBelowTheMinimum", true, -1.5, "Axis Maximum Value must be >= Minimum"},
+                      BoundCase{"MaximumEqualToTheMinimum", true, -1, nullptr},
+                      BoundCase{"LargerMaximum", true, 25.05, nullptr},
+                      BoundCase{"MinimumAboveTheMaximum", false, 1.05, "Axis Minimum Value must be <= Maximum"},
+                      BoundCase{"MinimumEqualToTheMaximum", false, 1, nullptr},
+                      BoundCase{"SmallerMinimum", false, -10.05, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartFixture, FixedAxesKeepTheirBoundsWhateverIsDrawn)
 {

@@ -50,18 +50,18 @@ TEST_P(SliderKeys, EveryKeyStepFiresOnceWithTheNewPositionAlreadySet)
 
 INSTANTIATE_TEST_SUITE_P(
     TrackBar, SliderKeys,
-    ::testing::Values(SliderStep{"right adds 1", Qt::Horizontal, 0, Qt::Key_Right, 1},
-                      SliderStep{"left takes 1", Qt::Horizontal, 0, Qt::Key_Left, -1},
-                      SliderStep{"page down adds 2", Qt::Horizontal, 0, Qt::Key_PageDown, 2},
-                      SliderStep{"page up takes 2", Qt::Horizontal, 0, Qt::Key_PageUp, -2},
-                      SliderStep{"down adds 1 on a vertical slider", Qt::Vertical, 0, Qt::Key_Down, 1},
-                      SliderStep{"up takes 1 on a vertical slider", Qt::Vertical, 0, Qt::Key_Up, -1},
-                      SliderStep{"page down on a vertical slider", Qt::Vertical, 0, Qt::Key_PageDown, 2},
-                      SliderStep{"right at the maximum still fires", Qt::Horizontal, 10, Qt::Key_Right, 10},
-                      SliderStep{"page down near the maximum stops there", Qt::Horizontal, 9, Qt::Key_PageDown, 10},
-                      SliderStep{"up at the top of a vertical slider fires", Qt::Vertical, -10, Qt::Key_Up, -10},
-                      SliderStep{"end jumps to the maximum", Qt::Horizontal, 0, Qt::Key_End, 10}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    ::testing::Values(SliderStep{"RightAddsOne", Qt::Horizontal, 0, Qt::Key_Right, 1},
+                      SliderStep{"LeftTakesOne", Qt::Horizontal, 0, Qt::Key_Left, -1},
+                      SliderStep{"PageDownAddsTwo", Qt::Horizontal, 0, Qt::Key_PageDown, 2},
+                      SliderStep{"PageUpTakesTwo", Qt::Horizontal, 0, Qt::Key_PageUp, -2},
+                      SliderStep{"DownAddsOneOnAVerticalSlider", Qt::Vertical, 0, Qt::Key_Down, 1},
+                      SliderStep{"UpTakesOneOnAVerticalSlider", Qt::Vertical, 0, Qt::Key_Up, -1},
+                      SliderStep{"PageDownOnAVerticalSlider", Qt::Vertical, 0, Qt::Key_PageDown, 2},
+                      SliderStep{"RightAtTheMaximumStillFires", Qt::Horizontal, 10, Qt::Key_Right, 10},
+                      SliderStep{"PageDownNearTheMaximumStopsThere", Qt::Horizontal, 9, Qt::Key_PageDown, 10},
+                      SliderStep{"UpAtTheTopOfAVerticalSliderFires", Qt::Vertical, -10, Qt::Key_Up, -10},
+                      SliderStep{"EndJumpsToTheMaximum", Qt::Horizontal, 0, Qt::Key_End, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 QPoint HandleCentre(const QSlider& slider)
 {
@@ -146,15 +146,24 @@ TEST(ComboBox, StartsWithNoChoiceAndCodeChoosesSilently)
     EXPECT_EQ(fired, 0);
 }
 
-TEST(ComboBox, UsersChoiceFiresWithTheNewIndex)
-{
-    tk::Form form;
-    ComboBox list(&form, 0, 0, 120, Functions);
-    list.SetItemIndex(0);
-    form.Show();
-    std::vector<int> seen;
-    list.OnChange = [&] { seen.push_back(list.ItemIndex()); };
+// A shown list with an item chosen, recording the index its handler reads.
+class ShownList : public ::testing::Test {
+protected:
+    void Show(int item)
+    {
+        list.SetItemIndex(item);
+        form.Show();
+        list.OnChange = [this] { seen.push_back(list.ItemIndex()); };
+    }
 
+    tk::Form form;
+    ComboBox list{&form, 0, 0, 120, Functions};
+    std::vector<int> seen;
+};
+
+TEST_F(ShownList, UsersChoiceFiresWithTheNewIndex)
+{
+    Show(0);
     QTest::keyClick(list.lineEdit(), Qt::Key_Down);  // the arrow picks the next item
     list.showPopup();
     QAbstractItemView* popup = list.view();
@@ -165,15 +174,9 @@ TEST(ComboBox, UsersChoiceFiresWithTheNewIndex)
     EXPECT_EQ(list.Text(), "Sigmoid logistic");
 }
 
-TEST(ComboBox, TypingFiresWithNoIndexAndNeverAddsAnItem)
+TEST_F(ShownList, TypingFiresWithNoIndexAndNeverAddsAnItem)
 {
-    tk::Form form;
-    ComboBox list(&form, 0, 0, 120, Functions);
-    list.SetItemIndex(1);
-    form.Show();
-    std::vector<int> seen;
-    list.OnChange = [&] { seen.push_back(list.ItemIndex()); };
-
+    Show(1);
     list.lineEdit()->selectAll();
     QTest::keyClicks(list.lineEdit(), "Identitate");  // an item's text, typed over the choice
     QTest::keyClick(list.lineEdit(), Qt::Key_Return);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -98,18 +99,22 @@ TEST(Label, WrappedLabelKeepsItsBoxAndOthersFitTheirText)
 
 // A picture drawn for 10 x 10 pixels in a 20 x 20 control: at design size from
 // the top-left, or stretched over the whole control.
-TEST(Picture, DrawsAtDesignSizeOrStretched)
+class PictureDrawing : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PictureDrawing, FillsItsDesignSizeOrTheWholeControl)
 {
-    for (bool stretched : {false, true}) {
-        tk::Form form;
-        tk::Picture picture(&form, 0, 0, 20, 20);
-        picture.SetDrawing(
-            QSize(10, 10), [](QPainter& p) { p.fillRect(QRect(0, 0, 10, 10), Qt::red); }, stretched);
-        const QImage image = picture.grab().toImage();
-        EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::red));
-        EXPECT_EQ(image.pixelColor(15, 15) == QColor(Qt::red), stretched);
-    }
+    const bool stretched = GetParam();
+    tk::Form form;
+    tk::Picture picture(&form, 0, 0, 20, 20);
+    picture.SetDrawing(
+        QSize(10, 10), [](QPainter& p) { p.fillRect(QRect(0, 0, 10, 10), Qt::red); }, stretched);
+    const QImage image = picture.grab().toImage();
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(15, 15) == QColor(Qt::red), stretched);
 }
+
+INSTANTIATE_TEST_SUITE_P(Picture, PictureDrawing, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Stretched" : "AtDesignSize"); });
 
 TEST(Form, ControlsInheritTheFormFont)
 {

@@ -1,5 +1,8 @@
-// A small form of every kind of control, rendered to /tmp/tk-demo.png to be
-// looked at: fonts, clipping, axis labels, point marks, glyphs.
+// A small form of every kind of control, rendered as a user sees it: every
+// control paints its box, the charts draw their series in their colours, the
+// picture its drawing, coloured labels and fields their colours. The rendering
+// is also written to /tmp/tk-demo.png, to be looked at: fonts, clipping, axis
+// labels, point marks, glyphs.
 
 #include "Chart.h"
 #include "Controls.h"
@@ -10,11 +13,31 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(DemoForm, RendersToAPng)
+// How many pixels of `area` (form coordinates) satisfy `test`.
+int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(image.pixelColor(x, y)))
+                ++count;
+    return count;
+}
+
+bool Reddish(QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; }
+bool Greenish(QColor c) { return c.green() > 90 && c.red() < 90 && c.blue() < 90; }
+bool Bluish(QColor c) { return c.blue() > 150 && c.red() < 90 && c.green() < 90; }
+bool Tealish(QColor c)
+{
+    return c.green() > 80 && c.blue() > 80 && c.red() < 60 && std::abs(c.green() - c.blue()) < 40;
+}
+
+TEST(DemoForm, RendersEveryControlInItsColours)
 {
     tk::Form form;
     form.SetCaption("Demo");
@@ -83,9 +106,7 @@ TEST(DemoForm, RendersToAPng)
     tk::Edit field(&form, 340, 200, 33, 15);
     field.SetBorderless(true);
     field.SetColors(Qt::blue, tk::ButtonFaceColor());
-    QFont bold = field.font();
-    bold.setBold(true);
-    field.setFont(bold);
+    field.SetBold(true);
     field.SetText("4.53978687024344E-5");
 
     tk::RadioGroup functions(&form, 8, 340, 220, 33, " Functia de aproximat ",
@@ -112,7 +133,7 @@ TEST(DemoForm, RendersToAPng)
     abort.SetBold(true);
     tk::Button train(&form, 420, 226, 101, 25, "Antrenare");
     train.SetBold(true);
-    train.setEnabled(false);
+    train.SetEnabled(false);
     tk::GroupBox results(&form, 240, 190, 90, 50, " Rezultate ");
     tk::Edit output(&results, 8, 20, 49, 21);
     output.SetText("0.5278");
@@ -120,8 +141,33 @@ TEST(DemoForm, RendersToAPng)
     form.Show();
     const QString path = "/tmp/tk-demo.png";
     ASSERT_TRUE(tk::testing::SaveWidgetPng(&form, path));
-    const QImage image(path);
-    EXPECT_EQ(image.size(), QSize(760, 420));
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(760, 420));
+
+    // Every control paints something of its own in its box.
+    const QColor background = image.pixelColor(2, 2);
+    ASSERT_EQ(background, tk::MenuColor());
+    const QWidget* const controls[] = {&memo,    &chart,   &small, &errors, &vertical, &horizontal, &symbol,
+                                       &value,   &caption, &teal,  &list,   &field,    &functions,  &display,
+                                       &picture, &ok,      &abort, &train,  &results,  &scaleTop,   &scaleBottom};
+    for (const QWidget* control : controls)
+        EXPECT_GT(CountPixels(image, control->geometry(), [&](QColor c) { return c != background; }), 0)
+            << "a " << control->metaObject()->className() << " at " << control->x() << ", " << control->y()
+            << " paints nothing";
+
+    // The series in their colours, inside their charts: the red sigmoid with its
+    // point marks and the green marker, the small tangent, the long error curve.
+    EXPECT_GT(CountPixels(image, chart.geometry(), Reddish), 100);
+    EXPECT_GT(CountPixels(image, chart.geometry(), Greenish), 50);
+    EXPECT_GT(CountPixels(image, small.geometry(), Reddish), 20);
+    EXPECT_GT(CountPixels(image, errors.geometry(), Reddish), 200);
+    EXPECT_EQ(CountPixels(image, memo.geometry(), Reddish), 0);
+
+    // The picture's navy block, drawn at its design size from its top-left.
+    EXPECT_EQ(image.pixelColor(picture.x() + 13, picture.y() + 8), QColor(0, 0, 128));
+    // Coloured texts: the teal label, the blue field.
+    EXPECT_GT(CountPixels(image, teal.geometry(), Tealish), 5);
+    EXPECT_GT(CountPixels(image, field.geometry(), Bluish), 5);
 }
 
 }  // namespace

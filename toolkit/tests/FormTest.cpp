@@ -8,9 +8,9 @@
 
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -92,10 +92,7 @@ class MainForm : public ::testing::TestWithParam<bool> {};
 TEST_P(MainForm, ClosingItEndsTheProgram)
 {
     const bool byCloseBox = GetParam();
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    tk::Application application(argc, argv);
+    tk::testing::TestApplication application;
     Form main;
     Form secondary;
     EXPECT_EQ(tk::Application::MainForm(), &main);
@@ -103,7 +100,7 @@ TEST_P(MainForm, ClosingItEndsTheProgram)
     EXPECT_FALSE(secondary.IsMainForm());
 
     bool secondaryClosed = false;
-    QTimer::singleShot(0, [&] {
+    const int exitCode = application.Run([&] {
         secondary.Show();
         secondary.Close();  // only hides
         secondaryClosed = !secondary.isVisible();
@@ -113,15 +110,12 @@ TEST_P(MainForm, ClosingItEndsTheProgram)
         else
             main.Close();
     });
-    QTimer failSafe;
-    failSafe.callOnTimeout([] { QCoreApplication::exit(99); });
-    failSafe.start(5000);
-
-    EXPECT_EQ(application.Run(), 0);
+    EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(secondaryClosed);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByCodeOrCloseBox, MainForm, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ByCodeOrCloseBox, MainForm, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ByCloseBox" : "ByCode"); });
 
 TEST(Form, FormsCreatedWithoutAnApplicationAreNoMainForm)
 {

@@ -1,11 +1,16 @@
 #pragma once
 // Random user sessions for window tests: a seeded source of choices, a log that
-// makes a failing session replayable (also after a crash or a hang), the input a
-// user gives (keys, typing, drags, wheel turns, clicks anywhere) sent as real Qt
-// events, texts such as users type, and a tracker of the edit fields that hold
-// typed text rather than text the program wrote.
+// makes a failing session replayable (also after a crash or a hang), texts and
+// keys such as users type, a tracker of the edit fields that hold typed text
+// rather than text the program wrote, and the engine that runs a program's
+// session action by action, checking after each. The input itself goes through
+// WindowDriving.h.
+
+#include "WindowDriving.h"
 
 #include <QHash>
+#include <QLocale>
+#include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -15,15 +20,14 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-class QComboBox;
 class QLineEdit;
-class QRadioButton;
-class QSlider;
 class QWidget;
 
 namespace tk::testing {
@@ -91,26 +95,7 @@ private:
     std::thread watchdog_;
 };
 
-// Input, as from the keyboard and the mouse. Keys and typing go to `target`
-// directly; clicks go through the target's window, to whatever lies there.
-void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void TypeText(QWidget* target, const QString& text);  // one key event per character, any character
-void ClickAt(QWidget* widget, QPoint position);       // position in the widget's coordinates
-void TurnWheel(QWidget* target, int notches);         // positive: away from the user
 QPoint RandomPointIn(RandomSource& random, const QWidget* widget, int overhang = 0);
-
-// Where a slider's handle is drawn, in the slider's coordinates.
-QRect SliderHandleRect(const QSlider* slider);
-// Presses the handle's centre, moves through `path` (slider coordinates, possibly
-// outside the slider) and releases at its end.
-void DragSliderHandle(QSlider* slider, const std::vector<QPoint>& path);
-
-// Clicks an option item on its round indicator, which always takes the click.
-void ClickOptionItem(QRadioButton* item);
-// Opens the list's popup; then clicks the item, or picks it with keys and Enter,
-// or (index -1) leaves with Escape. The popup is closed afterwards.
-enum class PopupWay { Click, Keys, Escape };
-void ChooseInPopup(QComboBox* list, int index, PopupWay way);
 
 // Texts a user might type into a number field: numbers in both separators, signs,
 // exponents, letters, "nan", "inf", huge and tiny values, non-Latin digits, blanks.
@@ -126,9 +111,6 @@ struct KeyStroke {
 // An editing keystroke: Backspace, Delete, arrows, Home, End, select all, cut,
 // copy, paste, undo or redo.
 KeyStroke RandomEditingKey(RandomSource& random);
-// Replaces a field's whole text as a user does: select all, delete, type.
-void ReplaceText(QLineEdit* field, const QString& text);
-
 // Which edit fields last changed by the user's hand: a field turns "typed" when
 // it changes while the session types into it, and "written" when it changes
 // otherwise (the program set it). Fields not watched count as written.
@@ -154,13 +136,68 @@ class QtWarningWatch {
 public:
     QtWarningWatch();
     ~QtWarningWatch();
-    QtWarningWatch(const QtWarningWatch&) = delete;
-    QtWarningWatch& operator=(const QtWarningWatch&) = delete;
     QStringList Take();  // the warnings since the last call
+
+private:
+    std::unique_ptr<QStringList> warnings_;  // where Qt's message handler puts them
 };
 
 // Parsing checks for the invariants: the text parses back as a number text of
 // the current locale (tk::ParseNumber).
 bool ParsesAsNumber(const QString& text);
+
+// ---- The engine --------------------------------------------------------------------
+
+// One action of a session: counted by its kind, logged by its description.
+struct Action {
+    QString kind;
+    QString description;
+    std::function<void()> run;
+};
+
+// A session on one program's windows. The program's session says what the next
+// action is, performs it (with whatever the program does after it, such as a
+// restart) and lists what no longer holds; this base keeps the choices, the
+// typed fields and the count of actions, and makes the actions every session has.
+class RandomSession {
+public:
+    explicit RandomSession(std::uint64_t seed) : random_(seed) {}
+    virtual ~RandomSession() = default;
+    RandomSession(const RandomSession&) = delete;
+    RandomSession& operator=(const RandomSession&) = delete;
+
+    virtual Action Next() = 0;
+    virtual void Perform(const Action& action) = 0;
+    virtual QStringList Problems() = 0;
+    // How many actions of each kind ran, and what else was counted.
+    QString Summary() const;
+
+protected:
+    void Count(const QString& what, long times = 1) { counts_[what] += times; }
+
+    // A click at a random place of `window`.
+    Action ClickAnywhere(QWidget* window, const QString& name);
+    // One of `keys` to the control of `window` that has the focus.
+    Action KeyToFocus(QWidget* window, const QString& name, const std::vector<KeyStroke>& keys);
+    // Typing `text` into a field, after selecting and deleting its text when `replace`.
+    Action TypeInto(const QString& kind, const QString& name, QLineEdit* field, const QString& text, bool replace);
+    // An editing keystroke (RandomEditingKey) in a field.
+    Action EditingKey(const QString& kind, const QString& name, QLineEdit* field);
+
+    RandomSource random_;
+    TypedTextTracker typed_;
+
+private:
+    QMap<QString, long> counts_;
+};
+
+// Runs a test's random session: the session `start` makes from a seed, for as
+// many actions as SessionSettingsFromEnvironment gives (seed 1, 2000 actions by
+// default), under an English locale (point separator) or a Romanian one (comma),
+// each with a seed of its own; after every action the session's problems and
+// Qt's warnings fail the test with the seed, the action and the replay command.
+using SessionStart = std::function<std::unique_ptr<RandomSession>(std::uint64_t seed)>;
+enum class Separator { Point, Comma };
+void RunRandomSession(const std::string& program, Separator separator, const SessionStart& start);
 
 }  // namespace tk::testing

@@ -1,26 +1,22 @@
-#include "RandomActions.h"
+#include "RandomSession.h"
+
+#include "TestSupport.h"
 
 #include "LocaleNumbers.h"
 #include "NumberText.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
-#include <QKeyEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QSlider>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionSlider>
-#include <QTest>
-#include <QWheelEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <sstream>
 #include <unistd.h>
 #include <utility>
@@ -198,111 +194,12 @@ void SessionLog::Watch()
     }
 }
 
-// ---- Input -------------------------------------------------------------------
-
-void PressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers)
-{
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-}
-
-void TypeText(QWidget* target, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80 && c.unicode() >= 0x20) {
-            QTest::keyClick(target, c.toLatin1());
-        } else {
-            // A character without a key of its own, as an input method gives it.
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &press);
-            QApplication::sendEvent(target, &release);
-        }
-    }
-}
-
-void ClickAt(QWidget* widget, QPoint position) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, position); }
-
-void TurnWheel(QWidget* target, int notches)
-{
-    const QPointF centre = QRectF(target->rect()).center();
-    QWheelEvent wheel(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &wheel);
-}
+// ---- Places ------------------------------------------------------------------
 
 QPoint RandomPointIn(RandomSource& random, const QWidget* widget, int overhang)
 {
     return {random.Between(-overhang, widget->width() - 1 + overhang),
             random.Between(-overhang, widget->height() - 1 + overhang)};
-}
-
-QRect SliderHandleRect(const QSlider* slider)
-{
-    // What QSlider::initStyleOption fills in (it is protected).
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    option.upsideDown = slider->orientation() == Qt::Horizontal
-                            ? slider->invertedAppearance() != (option.direction == Qt::RightToLeft)
-                            : !slider->invertedAppearance();
-    option.direction = Qt::LeftToRight;
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    if (slider->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-}
-
-void DragSliderHandle(QSlider* slider, const std::vector<QPoint>& path)
-{
-    const QPoint start = SliderHandleRect(slider).center();
-    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, start);
-    QPoint last = start;
-    for (const QPoint& point : path) {
-        QTest::mouseMove(slider, point);
-        last = point;
-    }
-    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, last);
-}
-
-void ClickOptionItem(QRadioButton* item)
-{
-    QStyleOptionButton option;
-    option.initFrom(item);
-    const QRect indicator = item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
-    QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, indicator.center());
-}
-
-void ChooseInPopup(QComboBox* list, int index, PopupWay way)
-{
-    list->showPopup();
-    QAbstractItemView* view = list->view();
-    switch (way) {
-    case PopupWay::Click:
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          view->visualRect(view->model()->index(index, 0)).center());
-        break;
-    case PopupWay::Keys: {
-        QTest::keyClick(view, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(view, Qt::Key_Down);
-        QTest::keyClick(view, Qt::Key_Return);
-        break;
-    }
-    case PopupWay::Escape:
-        QTest::keyClick(view, Qt::Key_Escape);
-        break;
-    }
-    if (view->isVisible())
-        list->hidePopup();
 }
 
 // ---- Texts -------------------------------------------------------------------
@@ -408,13 +305,6 @@ KeyStroke RandomEditingKey(RandomSource& random)
     return random.Pick(keys);
 }
 
-void ReplaceText(QLineEdit* field, const QString& text)
-{
-    PressKey(field, Qt::Key_A, Qt::ControlModifier);
-    PressKey(field, Qt::Key_Delete);
-    TypeText(field, text);
-}
-
 // ---- Typed text ----------------------------------------------------------------
 
 void TypedTextTracker::Watch(QLineEdit* field)
@@ -456,19 +346,19 @@ void CollectWarning(QtMsgType type, const QMessageLogContext& context, const QSt
 
 }  // namespace
 
-QtWarningWatch::QtWarningWatch()
+QtWarningWatch::QtWarningWatch() : warnings_(std::make_unique<QStringList>())
 {
-    watchedWarnings = new QStringList;
+    watchedWarnings = warnings_.get();
     previousMessageHandler = qInstallMessageHandler(CollectWarning);
 }
 
 QtWarningWatch::~QtWarningWatch()
 {
     qInstallMessageHandler(previousMessageHandler);
-    delete std::exchange(watchedWarnings, nullptr);
+    watchedWarnings = nullptr;
 }
 
-QStringList QtWarningWatch::Take() { return std::exchange(*watchedWarnings, {}); }
+QStringList QtWarningWatch::Take() { return std::exchange(*warnings_, {}); }
 
 bool ParsesAsNumber(const QString& text)
 {
@@ -478,6 +368,93 @@ bool ParsesAsNumber(const QString& text)
     } catch (const tk::ParseError&) {
         return false;
     }
+}
+
+// ---- The engine --------------------------------------------------------------------
+
+QString RandomSession::Summary() const
+{
+    QStringList parts;
+    for (auto it = counts_.begin(); it != counts_.end(); ++it)
+        parts << QString("%1 %2").arg(it.value()).arg(it.key());
+    return parts.join(", ");
+}
+
+Action RandomSession::ClickAnywhere(QWidget* window, const QString& name)
+{
+    const QPoint at = RandomPointIn(random_, window);
+    return {"clicks anywhere", QString("%1 click at (%2, %3)").arg(name).arg(at.x()).arg(at.y()),
+            [window, at] { ClickAt(window, at); }};
+}
+
+Action RandomSession::KeyToFocus(QWidget* window, const QString& name, const std::vector<KeyStroke>& keys)
+{
+    const KeyStroke& key = random_.Pick(keys);
+    return {"keys to the focus", QString("%1 key %2 to the focused control").arg(name, key.name), [this, window, key] {
+                QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+                typed_.Start(target);
+                PressKey(target, key.key, key.modifiers);
+            }};
+}
+
+Action RandomSession::TypeInto(const QString& kind, const QString& name, QLineEdit* field, const QString& text,
+                               bool replace)
+{
+    return {kind, QString("%1 %2 '%3'").arg(name, replace ? "replaced by" : "types", text),
+            [this, field, text, replace] {
+                typed_.Start(field);
+                if (replace)
+                    ReplaceText(field, text);
+                else
+                    TypeText(field, text);
+            }};
+}
+
+Action RandomSession::EditingKey(const QString& kind, const QString& name, QLineEdit* field)
+{
+    const KeyStroke stroke = RandomEditingKey(random_);
+    return {kind, QString("%1 key %2").arg(name, stroke.name), [this, field, stroke] {
+                typed_.Start(field);
+                PressKey(field, stroke.key, stroke.modifiers);
+            }};
+}
+
+void RunRandomSession(const std::string& program, Separator separator, const SessionStart& start)
+{
+    const QLocale locale = separator == Separator::Comma ? QLocale(QLocale::Romanian, QLocale::Romania)
+                                                         : QLocale(QLocale::English, QLocale::UnitedStates);
+    const std::uint64_t salt = separator == Separator::Comma ? 1 : 0;
+    QLocale::setDefault(locale);
+    const auto settings = SessionSettingsFromEnvironment(1, 2000);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    SessionLog log(settings, QCoreApplication::applicationFilePath().toStdString(),
+                   std::string(test->test_suite_name()) + "." + test->name());
+    std::cout << program << " random session: seed " << settings.seed << ", " << settings.actions << " actions, "
+              << locale.name().toStdString() << " locale" << std::endl;
+    {
+        QtWarningWatch qtWarnings;
+        const std::unique_ptr<RandomSession> session = start(settings.seed * 2 + salt);
+        QElapsedTimer clock;
+        clock.start();
+        long done = 0;
+        for (; done < settings.actions; ++done) {
+            const Action action = session->Next();
+            log.Begin(done, action.description);
+            session->Perform(action);
+            QStringList problems = session->Problems();
+            for (const QString& warning : qtWarnings.Take())
+                problems << "Qt warned: " + warning;
+            log.Finish();
+            if (!problems.isEmpty()) {
+                ADD_FAILURE() << log.FailureReport(problems);
+                break;
+            }
+        }
+        const double seconds = clock.elapsed() / 1000.0;
+        std::cout << "  " << done << " actions in " << seconds << " s (" << (seconds > 0 ? done / seconds : 0)
+                  << " actions/s): " << session->Summary().toStdString() << std::endl;
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 }  // namespace tk::testing

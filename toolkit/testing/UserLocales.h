@@ -1,0 +1,29 @@
+#pragma once
+// The locales window tests run under: one that writes numbers with a comma and
+// two that write them with a point.
+
+#include <QChar>
+#include <QLocale>
+#include <QString>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tk::testing {
+
+struct LocaleCase {
+    const char* name;
+    QLocale locale;
+    QChar separator;
+};
+
+// Romanian (comma), C and English (point).
+std::vector<LocaleCase> UserLocales();
+// The name of a test row: the locale's name.
+std::string LocaleCaseName(const ::testing::TestParamInfo<LocaleCase>& info);
+
+// A number text written with a point, as it reads with `separator`.
+QString LocalText(QString text, QChar separator);
+QStringList LocalTexts(const QStringList& texts, QChar separator);
+
+}  // namespace tk::testing
