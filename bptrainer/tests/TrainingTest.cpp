@@ -63,14 +63,11 @@ protected:
 };
 
 struct ExampleCase {
+    const char* name;
     LearningMode mode;
     bool thresholds;
     double errors[3];
-    friend void PrintTo(const ExampleCase& c, std::ostream* os)
-    {
-        *os << (c.mode == Batch ? "batch" : "pattern by pattern")
-            << (c.thresholds ? ", thresholds" : ", no thresholds");
-    }
+    friend void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TrainNetworkExampleTest : public TrainNetworkTest, public testing::WithParamInterface<ExampleCase> {};
@@ -91,11 +88,14 @@ TEST_P(TrainNetworkExampleTest, FirstThreeCycleErrors)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedNetworkXor, TrainNetworkExampleTest,
-                         testing::Values(ExampleCase{Batch, true, {1.005489, 1.003509, 1.002443}},
-                                         ExampleCase{PatternByPattern, true, {1.077058, 1.075707, 1.074880}},
-                                         ExampleCase{Batch, false, {1.051326, 1.043733, 1.037213}},
-                                         ExampleCase{PatternByPattern, false, {1.069037, 1.062419, 1.056700}}));
+INSTANTIATE_TEST_SUITE_P(
+    FixedNetworkXor, TrainNetworkExampleTest,
+    testing::Values(ExampleCase{"Batch", Batch, true, {1.005489, 1.003509, 1.002443}},
+                    ExampleCase{"PatternByPattern", PatternByPattern, true, {1.077058, 1.075707, 1.074880}},
+                    ExampleCase{"BatchNoThresholds", Batch, false, {1.051326, 1.043733, 1.037213}},
+                    ExampleCase{
+                        "PatternByPatternNoThresholds", PatternByPattern, false, {1.069037, 1.062419, 1.056700}}),
+    [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TrainNetworkTest, BatchRecordsTheOutputsOfTheLastCycleBeforeItsUpdate)
 {
@@ -538,6 +538,10 @@ TEST_P(TrainNetworkFiveHiddenTest, MatchesTheElementwiseComputation)
 
 INSTANTIATE_TEST_SUITE_P(ModesAndThresholds, TrainNetworkFiveHiddenTest,
                          testing::Values(std::pair{PatternByPattern, true}, std::pair{PatternByPattern, false},
-                                         std::pair{Batch, true}, std::pair{Batch, false}));
+                                         std::pair{Batch, true}, std::pair{Batch, false}),
+                         [](const testing::TestParamInfo<std::pair<LearningMode, bool>>& info) {
+                             return std::string(info.param.first == Batch ? "Batch" : "PatternByPattern") +
+                                    (info.param.second ? "" : "NoThresholds");
+                         });
 
 }  // namespace
