@@ -1,6 +1,12 @@
 // The cost of one "Antrenare" press that trains 1e6 cycles and draws their error
 // curve, against TrainNetwork alone for the same cycles; and how long the chart
 // holding those points takes to repaint and to repaint at a new size.
+//
+// A press of 1e6 cycles lasts long enough to show its progress window and to let
+// the event loop turn (repaints included), as it does for the user. Each mode
+// starts on a fresh window, so its first press also pays for the chart's memory;
+// that press is shown on its own and counts among the repeats. Presses and runs
+// alone alternate; each figure is the median of its repeats.
 
 #include "Training.h"
 #include "TrainingSet.h"
@@ -9,19 +15,28 @@
 #include <QApplication>
 #include <QPixmap>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace bptrainer;
 
 namespace {
 
 constexpr int Cycles = 1'000'000;
-constexpr int Repeats = 3;
+constexpr int Repeats = 5;
 
 // CPU time of this thread: the press and the run both happen on it, and other
-// processes sharing the machine do not count against either.
+// processes sharing the machine do not count against either. Wall time is what
+// the user waits, machine load included.
+struct Times {
+    double cpu = 0;
+    double wall = 0;
+};
+
 double ThreadSeconds()
 {
     timespec now{};
@@ -29,11 +44,32 @@ double ThreadSeconds()
     return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
-double Seconds(const std::function<void()>& run)
+double WallSeconds()
 {
-    const double start = ThreadSeconds();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Times Measure(const std::function<void()>& run)
+{
+    const double cpu = ThreadSeconds();
+    const double wall = WallSeconds();
     run();
-    return ThreadSeconds() - start;
+    return {ThreadSeconds() - cpu, WallSeconds() - wall};
+}
+
+double Seconds(const std::function<void()>& run) { return Measure(run).cpu; }
+
+// CPU and wall time each the median of their own.
+Times Median(std::vector<Times> times)
+{
+    const auto middle = [&times](double Times::*field) {
+        std::vector<double> values;
+        for (const Times& t : times)
+            values.push_back(t.*field);
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    return {middle(&Times::cpu), middle(&Times::wall)};
 }
 
 void TrainAlone(LearningMode mode)
@@ -59,11 +95,11 @@ void Prepare(TForm1& form, LearningMode mode)
 
 // "Initializare ponderi" (not timed), then the timed press of "Antrenare" and
 // the drawing the event loop does after it.
-double Click(TForm1& form)
+Times Click(TForm1& form)
 {
     form.Button1Click();
     QApplication::processEvents();
-    return Seconds([&form] {
+    return Measure([&form] {
         form.Button2Click();
         form.Chart1->Redraw();
         form.Chart1->grab();
@@ -79,35 +115,43 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TForm1 form;
-    Form1 = &form;
-    form.Show();
-    QApplication::processEvents();
-
+    std::unique_ptr<TForm1> form;
     for (LearningMode mode : {Batch, PatternByPattern}) {
         const char* name = mode == Batch ? "batch" : "pattern";
-        Prepare(form, mode);
-        double train = 1e300;
-        double click = 1e300;
-        for (int i = 0; i < Repeats; ++i) {  // interleaved, best of each
-            train = std::min(train, Seconds([mode] { TrainAlone(mode); }));
-            click = std::min(click, Click(form));
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->Show();
+        QApplication::processEvents();
+        Prepare(*form, mode);
+        std::vector<Times> trains;
+        std::vector<Times> presses;
+        for (int i = 0; i < Repeats; ++i) {  // interleaved
+            trains.push_back(Measure([mode] { TrainAlone(mode); }));
+            presses.push_back(Click(*form));
         }
-        std::printf("train_1e6_%s_cpu_s: %.3f\n", name, train);
-        std::printf("click_train_draw_1e6_%s_cpu_s: %.3f\n", name, click);
+        const Times train = Median(trains);
+        const Times click = Median(presses);
+        const Times first = presses.front();
+        std::printf("train_1e6_%s_cpu_s: %.3f\n", name, train.cpu);
+        std::printf("train_1e6_%s_wall_s: %.3f\n", name, train.wall);
+        std::printf("click_train_draw_1e6_%s_cpu_s: %.3f\n", name, click.cpu);
+        std::printf("click_train_draw_1e6_%s_wall_s: %.3f\n", name, click.wall);
+        std::printf("click_train_draw_1e6_%s_first_cpu_s: %.3f\n", name, first.cpu);
+        std::printf("click_train_draw_1e6_%s_first_wall_s: %.3f\n", name, first.wall);
         if (mode == Batch)
-            std::printf("click_train_draw_1e6_vs_train: %.3f\n", click / train);
+            std::printf("click_train_draw_1e6_vs_train: %.3f\n", click.cpu / train.cpu);
         else
-            std::printf("click_train_draw_1e6_vs_train_%s: %.3f\n", name, click / train);
+            std::printf("click_train_draw_1e6_vs_train_%s: %.3f\n", name, click.cpu / train.cpu);
     }
 
     // The chart now holds 1e6 points: a repaint, and a repaint at a new size.
-    std::printf("chart_points: %d\n", form.Series1->Count());
-    std::printf("chart_repaint_1e6_ms: %.1f\n", Milliseconds([&form] { form.Chart1->grab(); }));
-    std::printf("chart_resize_repaint_1e6_ms: %.1f\n", Milliseconds([&form] {
-                    form.Chart1->resize(900, 400);
+    TForm1& last = *form;
+    std::printf("chart_points: %d\n", last.Series1->Count());
+    std::printf("chart_repaint_1e6_ms: %.1f\n", Milliseconds([&last] { last.Chart1->grab(); }));
+    std::printf("chart_resize_repaint_1e6_ms: %.1f\n", Milliseconds([&last] {
+                    last.Chart1->resize(900, 400);
                     QApplication::processEvents();
-                    form.Chart1->grab();
+                    last.Chart1->grab();
                 }));
     return 0;
 }

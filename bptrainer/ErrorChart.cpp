@@ -1,8 +1,6 @@
 #include "ErrorChart.h"
 
-#include "LocaleNumbers.h"
-
-#include <QStringList>
+#include "ChartDescription.h"
 
 namespace bptrainer {
 
@@ -12,23 +10,7 @@ void ShapeErrorChart(tk::Chart& chart)
     // axis is reset to at every initialisation.
     chart.BottomAxis().SetAutomaticView({.emptyMinimum = 0, .emptyMaximum = 10, .neverNegative = true});
     chart.LeftAxis().SetAutomaticView({.emptyMinimum = 0, .emptyMaximum = 2, .neverNegative = true});
-    chart.SetDescriber(DescribeErrorChart);
-}
-
-QString DescribeErrorChart(const tk::ChartContents& chart)
-{
-    QStringList series;
-    for (std::size_t i = 0; i < chart.pointCounts.size(); ++i) {
-        const int count = chart.pointCounts[i];
-        series << QString("seria %1: %2 %3").arg(i + 1).arg(count).arg(count == 1 ? "punct" : "puncte");
-    }
-    const auto range = [](double minimum, double maximum) {
-        return QString("de la %1 la %2").arg(tk::GeneralText(minimum), tk::GeneralText(maximum));
-    };
-    const QString contents = QString("%1; axa orizontala %2; axa verticala %3")
-                                 .arg(series.join(", "), range(chart.bottomMinimum, chart.bottomMaximum),
-                                      range(chart.leftMinimum, chart.leftMaximum));
-    return chart.title.isEmpty() ? contents : chart.title + ": " + contents;
+    chart.SetDescriber(diagrams::DescribeChart);
 }
 
 }  // namespace bptrainer

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "ErrorChart.h"
 #include "LocaleNumbers.h"
+#include "LongRun.h"
 #include "NetworkPicture.h"
 #include "NumberText.h"
 #include "Refusals.h"
@@ -23,6 +24,16 @@ namespace {
 const QString MissingTrainingValues =
     "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si numarul "
     "de cicluri de antrenare.";
+
+// The progress window of a run that lasts.
+const tk::LongRunTexts ProgressTexts{
+    .title = "Antrenare in curs",
+    .progress = "%1 din %2 cicluri",
+    .stop = "Opreste",
+    .secondsLeft = "Timp ramas: %1 s",
+    .minutesLeft = "Timp ramas: %1 min %2 s",
+    .hoursLeft = "Timp ramas: %1 h %2 min",
+};
 
 // The bounds the error axis gets at every initialisation.
 constexpr double ErrorAxisMinimum = -0.05;
@@ -138,7 +149,7 @@ void TForm1::CreateLeftColumn()
     // reads as "<count> neuroni, ...": it must lie above the option group.
     Edit6 = new tk::Edit(this, 38, 42, 19, 21);
     Edit6->SetWidestText(QString::number(MaxHiddenCount));
-    Edit6->raise();
+    Edit6->BringToFront();
 
     RadioGroupInvatare =
         new tk::RadioGroup(this, 8, 80, 217, 65, "Tipul de invatare", {"Adaptare model cu model", "Adaptare in bloc"});
@@ -370,14 +381,23 @@ void TForm1::Button2Click()
     }
 
     {
-        // The run holds the window until its last cycle; its points are drawn
-        // when the event loop next runs.
+        // A short run holds the window until its last cycle, and its points are
+        // drawn when the event loop next runs. A long one shows its progress and
+        // keeps the window live, the total so far in Edit1 and the points so far
+        // on the chart; when stopped it counts as a run of the cycles done.
         WaitCursor wait;
+        tk::LongRun run(this, cycles, ProgressTexts);
+        const std::int32_t startTotal = State.TotalCycles;
+        const QString shownTotal = Edit1->Text();
+        run.OnTurn = [&] { Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done()))); };
         try {
-            TrainNetwork(State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
-                         [this](double x, double y) { Series1->AddXY(x, y); });
+            TrainNetwork(
+                State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
+                [this](double x, double y) { Series1->AddXY(x, y); }, [&run] { return run.KeepGoing(); });
         } catch (...) {
-            // A run stopped by an overflow has changed the network all the same.
+            // A failed run leaves the total, so Edit1 shows it as before. A run
+            // stopped by an overflow has changed the network all the same.
+            Edit1->SetText(shownTotal);
             Surface->NetworkChanged();
             throw;
         }

@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that each launcher starts a program
-# that was installed and names an icon that was installed.
+# that was installed and names an icon that was installed, that each program has its manual
+# page, and that its AppStream metadata launches it through its launcher.
 #   cmake -DBUILD_DIR=<build dir> -DPREFIX=<scratch dir> -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -9,6 +10,7 @@ if(failed)
 endif()
 
 find_program(VALIDATE desktop-file-validate)
+find_program(APPSTREAMCLI appstreamcli)
 foreach(program IN ITEMS neuronlab bptrainer)
   set(launcher "${PREFIX}/share/applications/${program}.desktop")
   if(NOT EXISTS "${launcher}")
@@ -28,6 +30,28 @@ foreach(program IN ITEMS neuronlab bptrainer)
     execute_process(COMMAND "${VALIDATE}" "${launcher}" RESULT_VARIABLE invalid)
     if(invalid)
       message(FATAL_ERROR "${program}: desktop-file-validate rejects the launcher")
+    endif()
+  endif()
+  if(NOT EXISTS "${PREFIX}/share/man/man1/${program}.1.gz")
+    message(FATAL_ERROR "${program}: no manual page installed")
+  endif()
+  set(metainfo "${PREFIX}/share/metainfo/org.example.neuronlab.${program}.metainfo.xml")
+  if(NOT EXISTS "${metainfo}")
+    message(FATAL_ERROR "${program}: no AppStream metadata installed")
+  endif()
+  file(READ "${metainfo}" text)
+  if(NOT text MATCHES "<launchable type=\"desktop-id\">${program}.desktop</launchable>"
+     OR NOT text MATCHES "<binary>${exec}</binary>")
+    message(FATAL_ERROR "${program}: the AppStream metadata names another launcher or program")
+  endif()
+  if(APPSTREAMCLI)
+    execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --pedantic "${metainfo}"
+                    OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE invalid)
+    # Anything beyond the success line is a finding, even a pedantic one.
+    string(REGEX REPLACE "[^\n]*Validation was successful[^\n]*" "" findings "${report}")
+    string(STRIP "${findings}" findings)
+    if(invalid OR NOT findings STREQUAL "")
+      message(FATAL_ERROR "${program}: appstreamcli finds fault with the metadata:\n${report}")
     endif()
   endif()
 endforeach()

@@ -17,10 +17,4 @@ namespace neuronlab {
 std::optional<double> RefillTransferChart(tk::Chart& chart, tk::LineSeries& curve, tk::LineSeries* marker, int kind,
                                           int limit, double netInput);
 
-// What a screen reader says of a transfer chart: its title, the points of each
-// series and the range of each axis, e.g. "Functia de transfer a neuronului:
-// seria 1: 21 puncte, seria 2: 21 puncte; axa orizontala de la -10.05 la 10.05;
-// axa verticala de la -1 la 1".
-QString DescribeTransferChart(const tk::ChartContents& chart);
-
 }  // namespace neuronlab

@@ -1,5 +1,6 @@
 #include "neuroni1.h"
 
+#include "ChartDescription.h"
 #include "ExplanationMemo.h"
 #include "FunctionList.h"
 #include "LocaleNumbers.h"
@@ -45,7 +46,7 @@ void TForm1::CreateControls()
     Memo1 = ExplanationMemo(this, {16, 8, 169, 177}, OneNeuronExplanation(), MemoUse::ReadOnly);
 
     Chart1 = new tk::Chart(this, 192, 8, 433, 177);
-    Chart1->SetDescriber(DescribeTransferChart);
+    Chart1->SetDescriber(diagrams::DescribeChart);
     Chart1->SetTitle("Functia de transfer a neuronului");
     Chart1->BottomAxis().SetMinMax(-10.05, 10.05);
     Chart1->BottomAxis().SetLabelIncrement(2);

@@ -1,5 +1,6 @@
 #include "neuroni2.h"
 
+#include "ChartDescription.h"
 #include "ExplanationMemo.h"
 #include "FunctionList.h"
 #include "LocaleNumbers.h"
@@ -45,7 +46,7 @@ void TForm2::CreateControls()
     Memo1 = ExplanationMemo(this, {24, 8, 161, 169}, OneNeuronExplanation() << "", MemoUse::Editable);
 
     Chart1 = new tk::Chart(this, 192, 8, 441, 177);
-    Chart1->SetDescriber(DescribeTransferChart);
+    Chart1->SetDescriber(diagrams::DescribeChart);
     Chart1->SetTitle("Functia de transfer a neuronului");
     Chart1->BottomAxis().SetMinMax(-15.05, 15.05);
     Chart1->BottomAxis().SetLabelIncrement(0);

@@ -1,5 +1,6 @@
 #include "neuroni3.h"
 
+#include "ChartDescription.h"
 #include "ExplanationMemo.h"
 #include "FunctionList.h"
 #include "LocaleNumbers.h"
@@ -61,7 +62,7 @@ QStringList ExplanationLines()
 tk::Chart* TransferChart(QWidget* parent, int x, int y, int width, int height, double bottomMin, double bottomMax)
 {
     auto* chart = new tk::Chart(parent, x, y, width, height);
-    chart->SetDescriber(DescribeTransferChart);
+    chart->SetDescriber(diagrams::DescribeChart);
     chart->BottomAxis().SetMinMax(bottomMin, bottomMax);
     chart->LeftAxis().SetMinMax(-1.05, 1.05);
     return chart;

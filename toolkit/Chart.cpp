@@ -136,8 +136,6 @@ void ChartAxis::SetAutomatic(bool automatic)
     chart_->ScheduleRedraw();
 }
 
-bool ChartAxis::Automatic() const { return automatic_; }
-
 void ChartAxis::SetAutomaticView(const AutomaticAxisView& view)
 {
     view_ = view;

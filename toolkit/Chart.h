@@ -82,7 +82,6 @@ public:
     double Maximum() const;
     // An automatic axis follows the data drawn each time the chart is redrawn.
     void SetAutomatic(bool automatic);
-    bool Automatic() const;
     void SetAutomaticView(const AutomaticAxisView& view);
     void SetTitle(const QString& title);
     void SetLabelIncrement(double increment);  // 0: automatic spacing

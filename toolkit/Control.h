@@ -1,13 +1,12 @@
 #pragma once
 // What every control of the layer offers besides the calls of its own kind:
 // whether it takes input, what a screen reader says for it, whether it paints
-// its background, and its font. The windows set these through here rather than
-// through the Qt widget underneath, so that a control is driven by one set of
-// calls.
+// its background, whether it lies above its siblings, and its font. The windows
+// set these through here rather than through the Qt widget underneath, so that
+// a control is driven by one set of calls.
 
 #include <QFont>
 #include <QString>
-#include <QStringList>
 
 namespace tk {
 
@@ -29,6 +28,10 @@ public:
     // an opaque one paints its whole box in the window's colour.
     void SetTransparent(bool transparent) { this->setAutoFillBackground(!transparent); }
 
+    // A control lies above the controls created before it; this puts it above
+    // all its siblings.
+    void BringToFront() { this->raise(); }
+
     void SetBold(bool bold)
     {
         ChangeFont([bold](QFont& font) { font.setBold(bold); });
@@ -36,11 +39,6 @@ public:
     void SetPixelFontSize(int pixels)
     {
         ChangeFont([pixels](QFont& font) { font.setPixelSize(pixels); });
-    }
-    // The first installed family of `families` is used, the current one otherwise.
-    void SetFontFamilies(const QStringList& families)
-    {
-        ChangeFont([&families](QFont& font) { font.setFamilies(families + QStringList{font.family()}); });
     }
 
 private:

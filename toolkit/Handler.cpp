@@ -11,6 +11,7 @@ namespace tk {
 namespace {
 
 int guardDepth = 0;
+int heldLevels = 0;
 
 struct DepthLevel {
     DepthLevel() { ++guardDepth; }
@@ -21,7 +22,7 @@ struct DepthLevel {
 
 void RunGuarded(const Handler& handler)
 {
-    if (!handler)
+    if (!handler || heldLevels > 0)
         return;
     if (guardDepth > 0) {
         // Inside another handler: let an exception abandon that one too.
@@ -47,6 +48,9 @@ namespace detail {
 
 UnguardedScope::UnguardedScope() : savedDepth_(guardDepth) { guardDepth = 0; }
 UnguardedScope::~UnguardedScope() { guardDepth = savedDepth_; }
+
+HandlersHeld::HandlersHeld() { ++heldLevels; }
+HandlersHeld::~HandlersHeld() { --heldLevels; }
 
 }  // namespace detail
 }  // namespace tk

@@ -13,7 +13,8 @@ using Handler = std::function<void()>;
 // error report (Dialogs.h); the program goes on. When an event fires inside
 // another guarded handler (an edit field's change event inside a setText call),
 // the exception travels on to that outer handler instead, so the whole outer
-// handler is abandoned, as a direct call would be.
+// handler is abandoned, as a direct call would be. While a long run lets the
+// event loop turn, no handler runs (LongRun.h).
 void RunGuarded(const Handler& handler);
 
 }  // namespace tk

@@ -79,8 +79,6 @@ public:
     // (DrawnPoints in ChartSampling.h).
     QList<QPointF> Drawn(double xFrom, double xTo, int columns) const;
 
-    // The width of the kept bins is 2^RunExponent() once summarised.
-    int RunExponent() const { return exponent_; }
     std::size_t KeptRuns() const { return runs_.size(); }
     // The memory the kept points and bins take (their buffers' capacity).
     std::size_t HeldBytes() const { return exact_.capacity() * sizeof(QPointF) + runs_.capacity() * sizeof(PointRun); }

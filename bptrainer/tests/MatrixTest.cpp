@@ -57,7 +57,10 @@ TEST_P(MatrixStorageTest, CopiesAreIndependentAndMovesLeaveTheSourceEmpty)
     EXPECT_EQ(target, Filled(n, n));
 }
 
-INSTANTIATE_TEST_SUITE_P(InlineAndHeap, MatrixStorageTest, testing::Values(2, 5));
+INSTANTIATE_TEST_SUITE_P(InlineAndHeap, MatrixStorageTest, testing::Values(2, 5),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 2 ? std::string("TwoByTwoInline") : std::string("FiveByFiveOnHeap");
+                         });
 
 TEST(MatrixTest, ShapesOfConstructedMatrices)
 {

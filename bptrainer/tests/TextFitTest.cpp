@@ -3,8 +3,9 @@
 // (a thousand hidden neurons, a cycle count and total up to the largest 32-bit
 // integer, outputs and targets, weights with two integer digits on the diagram);
 // under the C and the Romanian locale (CTest runs it at scale factor 2 as well).
-// The decision surface window draws its own texts: each must lie inside the
-// view, clear of the map and of every other text.
+// The same for the progress window of a long run of the largest count the
+// trainer accepts. The decision surface window draws its own texts: each must
+// lie inside the view, clear of the map and of every other text.
 
 #include "testing/TextFit.h"
 #include "LocaleNumbers.h"
@@ -15,7 +16,10 @@
 #include "testing/TestSupport.h"
 #include "testing/WindowDriving.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLocale>
+#include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -57,6 +61,55 @@ TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
         problems.push_back(problem.toStdString());
     EXPECT_THAT(problems, ::testing::IsEmpty());
     EXPECT_THAT(check.AllowedCuts(), ::testing::IsEmpty());
+    bptrainer::Form1 = nullptr;
+}
+
+// The progress window while a run of 2147483647 cycles goes on: the count done
+// and the time left as wide as they get.
+TEST_P(TrainerWindowTextFit, ProgressWindowTextsHaveRoom)
+{
+    using namespace std::chrono_literals;
+    bptrainer::TForm1 form;
+    bptrainer::Form1 = &form;
+    form.Show();
+    tk::testing::ProcessEvents();
+    tk::testing::ChooseOption(form.RadioGroupFunctie, bptrainer::LogicXor);
+    tk::testing::ChooseOption(form.RadioGroupInvatare, bptrainer::Batch);
+    tk::testing::ChooseOption(form.RadioGroupPrag, 0);
+    tk::testing::ChooseOption(form.RadioGrupNeuroni, 0);
+    tk::testing::Click(form.Button1);
+
+    const QString largestCount = QString::number(std::numeric_limits<std::int32_t>::max());
+    std::vector<std::string> problems;
+    bool checked = false;
+    tk::testing::FakeClock& clock = tk::testing::LongRunTime();
+    clock.perReading = 1ms;
+    clock.onReading = [&](std::chrono::nanoseconds) {
+        QWidget* window = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->windowTitle() == "Antrenare in curs")
+                window = widget;
+        if (window == nullptr || checked)
+            return;
+        checked = true;
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 2);
+        TextFit check(window);
+        check.SetTexts(labels[0],
+                       {QString("%1 din %1 cicluri").arg(largestCount), QString("0 din %1 cicluri").arg(largestCount)});
+        check.SetTexts(labels[1], {"Timp ramas: 59 s", "Timp ramas: 59 min 59 s", "Timp ramas: 9999 h 59 min"});
+        for (const QString& problem : check.Problems())
+            problems.push_back(problem.toStdString());
+        EXPECT_THAT(check.AllowedCuts(), ::testing::IsEmpty());
+        tk::testing::PostKey(window->focusWidget(), Qt::Key_Escape);
+    };
+    tk::testing::ReplaceText(form.Edit8, tk::GeneralText(0.5));
+    tk::testing::ReplaceText(form.Edit7, largestCount);
+    tk::testing::Click(form.Button2);
+
+    EXPECT_TRUE(checked);
+    EXPECT_THAT(problems, ::testing::IsEmpty());
+    EXPECT_GT(form.State.TotalCycles, 0);
     bptrainer::Form1 = nullptr;
 }
 

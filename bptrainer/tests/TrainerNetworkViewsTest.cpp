@@ -87,8 +87,9 @@ TEST_P(DiagramOfRandomNetwork, DescribesEveryWeightAndThresholdWithWhatItConnect
     for (const QString& part : expected)
         EXPECT_TRUE(description.contains(part)) << part.toStdString();
     EXPECT_EQ(description.count(": "), 4 * hidden + 1);
-    if (hidden == 5)
+    if (hidden == 5) {
         EXPECT_EQ(description.count(": "), 21);
+    }
 
     // The picture draws that network: its column of hidden neurons (navy disks),
     // and every value written beside its connection or neuron, or found under

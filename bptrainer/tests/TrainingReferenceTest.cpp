@@ -130,9 +130,9 @@ void ExpectSameOutcome(const Outcome& got, const Outcome& want)
     EXPECT_EQ(got.state.TotalCycles, want.state.TotalCycles);
 }
 
-class TrainingReferenceTest : public testing::TestWithParam<RunCase> {};
+class TrainNetworkReferenceTest : public testing::TestWithParam<RunCase> {};
 
-TEST_P(TrainingReferenceTest, SamePointsStateAndFaultAsTheReference)
+TEST_P(TrainNetworkReferenceTest, SamePointsStateAndFaultAsTheReference)
 {
     const RunCase& c = GetParam();
     const TrainerState start = StartState(c);
@@ -183,7 +183,7 @@ void SaturatedHidden(TrainerState& s)
 
 std::string CaseName(const testing::TestParamInfo<RunCase>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(FixedNetwork, TrainingReferenceTest,
+INSTANTIATE_TEST_SUITE_P(FixedNetwork, TrainNetworkReferenceTest,
                          testing::Values(RunCase{"PatternByPatternThresholds", 2, PatternByPattern, true, 0.5, LongRun},
                                          RunCase{"PatternByPatternNoThresholds", 2, PatternByPattern, false, 0.5,
                                                  LongRun},
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(FixedNetwork, TrainingReferenceTest,
                          CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    TwentyRandomHidden, TrainingReferenceTest,
+    TwentyRandomHidden, TrainNetworkReferenceTest,
     testing::Values(RunCase{"PatternByPatternThresholds", 20, PatternByPattern, true, 0.5, LongRun},
                     RunCase{"PatternByPatternNoThresholds", 20, PatternByPattern, false, 0.5, LongRun},
                     RunCase{"BatchThresholds", 20, Batch, true, 0.5, LongRun},
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 // One to four hidden neurons train in matrices of fixed shape, more in matrices
 // sized at run time: every size of the first kind and one of the second.
 INSTANTIATE_TEST_SUITE_P(
-    OtherHiddenCounts, TrainingReferenceTest,
+    OtherHiddenCounts, TrainNetworkReferenceTest,
     testing::Values(RunCase{"OnePatternByPattern", 1, PatternByPattern, true, 0.5, 2000},
                     RunCase{"OneBatchNoThresholds", 1, Batch, false, 0.5, 2000},
                     RunCase{"ThreePatternByPatternNoThresholds", 3, PatternByPattern, false, 0.5, 2000},
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    AwkwardRuns, TrainingReferenceTest,
+    AwkwardRuns, TrainNetworkReferenceTest,
     testing::Values(
         RunCase{"LargeRatePattern", 2, PatternByPattern, true, 40, 3000},
         RunCase{"LargeRateBatch", 20, Batch, true, 40, 3000},

@@ -48,7 +48,7 @@ void ExpectSameState(const TrainerState& a, const TrainerState& b)
 }
 
 // The fixed network set up to learn the exclusive or, as the window builds it.
-class TrainingTest : public testing::Test {
+class TrainNetworkTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -63,19 +63,16 @@ protected:
 };
 
 struct ExampleCase {
+    const char* name;
     LearningMode mode;
     bool thresholds;
     double errors[3];
-    friend void PrintTo(const ExampleCase& c, std::ostream* os)
-    {
-        *os << (c.mode == Batch ? "batch" : "pattern by pattern")
-            << (c.thresholds ? ", thresholds" : ", no thresholds");
-    }
+    friend void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TrainingExampleTest : public TrainingTest, public testing::WithParamInterface<ExampleCase> {};
+class TrainNetworkExampleTest : public TrainNetworkTest, public testing::WithParamInterface<ExampleCase> {};
 
-TEST_P(TrainingExampleTest, FirstThreeCycleErrors)
+TEST_P(TrainNetworkExampleTest, FirstThreeCycleErrors)
 {
     const ExampleCase& c = GetParam();
     TrainNetwork(state, c.mode, c.thresholds, 0.5, 3, run.Sink());
@@ -91,13 +88,16 @@ TEST_P(TrainingExampleTest, FirstThreeCycleErrors)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedNetworkXor, TrainingExampleTest,
-                         testing::Values(ExampleCase{Batch, true, {1.005489, 1.003509, 1.002443}},
-                                         ExampleCase{PatternByPattern, true, {1.077058, 1.075707, 1.074880}},
-                                         ExampleCase{Batch, false, {1.051326, 1.043733, 1.037213}},
-                                         ExampleCase{PatternByPattern, false, {1.069037, 1.062419, 1.056700}}));
+INSTANTIATE_TEST_SUITE_P(
+    FixedNetworkXor, TrainNetworkExampleTest,
+    testing::Values(ExampleCase{"Batch", Batch, true, {1.005489, 1.003509, 1.002443}},
+                    ExampleCase{"PatternByPattern", PatternByPattern, true, {1.077058, 1.075707, 1.074880}},
+                    ExampleCase{"BatchNoThresholds", Batch, false, {1.051326, 1.043733, 1.037213}},
+                    ExampleCase{
+                        "PatternByPatternNoThresholds", PatternByPattern, false, {1.069037, 1.062419, 1.056700}}),
+    [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TrainingTest, BatchRecordsTheOutputsOfTheLastCycleBeforeItsUpdate)
+TEST_F(TrainNetworkTest, BatchRecordsTheOutputsOfTheLastCycleBeforeItsUpdate)
 {
     TrainNetwork(state, Batch, true, 0.5, 3, run.Sink());
     const double expected[] = {0.5278, 0.5251, 0.5068, 0.5051};
@@ -105,7 +105,7 @@ TEST_F(TrainingTest, BatchRecordsTheOutputsOfTheLastCycleBeforeItsUpdate)
         EXPECT_NEAR(state.Outputs(0, q), expected[q], 5e-5) << "pattern " << q + 1;
 }
 
-TEST_F(TrainingTest, FirstBatchErrorMeasuresTheUntrainedNetwork)
+TEST_F(TrainNetworkTest, FirstBatchErrorMeasuresTheUntrainedNetwork)
 {
     const Matrix hidden = MatLogSig(MatAdd(MatMul(state.W1, state.Inputs), MatMul(state.B1, MatOnes(1, 4))));
     const Matrix outputs = MatLogSig(MatAdd(MatMul(state.W2, hidden), MatMul(state.B2, MatOnes(1, 4))));
@@ -116,7 +116,7 @@ TEST_F(TrainingTest, FirstBatchErrorMeasuresTheUntrainedNetwork)
                 2e-5);
 }
 
-TEST_F(TrainingTest, PointsContinueFromTheTotal)
+TEST_F(TrainNetworkTest, PointsContinueFromTheTotal)
 {
     state.TotalCycles = 10;
     TrainNetwork(state, PatternByPattern, true, 0.5, 3, run.Sink());
@@ -126,7 +126,7 @@ TEST_F(TrainingTest, PointsContinueFromTheTotal)
     EXPECT_EQ(state.TotalCycles, 13);
 }
 
-TEST_F(TrainingTest, NoCyclesStillDiscardsThresholdsWhenUnused)
+TEST_F(TrainNetworkTest, NoCyclesStillDiscardsThresholdsWhenUnused)
 {
     const TrainerState before = state;
     TrainNetwork(state, Batch, true, 0.5, 0, run.Sink());
@@ -142,7 +142,7 @@ TEST_F(TrainingTest, NoCyclesStillDiscardsThresholdsWhenUnused)
     EXPECT_EQ(state.TotalCycles, 0);
 }
 
-TEST_F(TrainingTest, ZeroRateKeepsTheNetworkAndRepeatsTheError)
+TEST_F(TrainNetworkTest, ZeroRateKeepsTheNetworkAndRepeatsTheError)
 {
     for (LearningMode mode : {PatternByPattern, Batch}) {
         const TrainerState before = state;
@@ -155,7 +155,7 @@ TEST_F(TrainingTest, ZeroRateKeepsTheNetworkAndRepeatsTheError)
     }
 }
 
-TEST_F(TrainingTest, TwoRunsOfOneCycleEqualOneRunOfTwo)
+TEST_F(TrainNetworkTest, TwoRunsOfOneCycleEqualOneRunOfTwo)
 {
     for (LearningMode mode : {PatternByPattern, Batch}) {
         for (bool thresholds : {true, false}) {
@@ -171,7 +171,7 @@ TEST_F(TrainingTest, TwoRunsOfOneCycleEqualOneRunOfTwo)
     }
 }
 
-TEST_F(TrainingTest, TrainingLeavesTheTrainingSetAlone)
+TEST_F(TrainNetworkTest, TrainingLeavesTheTrainingSetAlone)
 {
     const TrainerState before = state;
     TrainNetwork(state, PatternByPattern, true, 0.5, 5, nullptr);  // no sink is fine too
@@ -188,7 +188,7 @@ TEST_F(TrainingTest, TrainingLeavesTheTrainingSetAlone)
 
 // A rate of 1e5 drives a net input beyond the floating-point range within a cycle or
 // two. The run stops there: points already handed on stay, the total stays.
-TEST_F(TrainingTest, OverflowStopsTheRunAndLeavesTheTotal)
+TEST_F(TrainNetworkTest, OverflowStopsTheRunAndLeavesTheTotal)
 {
     struct Case {
         TargetFunction function;
@@ -218,7 +218,7 @@ TEST_F(TrainingTest, OverflowStopsTheRunAndLeavesTheTotal)
 
 // A fault ends a run with a stop query as it ends one without: every cycle that
 // completed was asked about, and the total stays.
-TEST_F(TrainingTest, OverflowEndsAStoppableRunTheSameWay)
+TEST_F(TrainNetworkTest, OverflowEndsAStoppableRunTheSameWay)
 {
     state.SelectTargets(LogicAnd);  // overflows in the second cycle
     state.TotalCycles = 7;
@@ -243,7 +243,7 @@ struct StopCase {
     friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TrainingStopTest : public testing::TestWithParam<StopCase> {
+class TrainNetworkStopTest : public testing::TestWithParam<StopCase> {
 protected:
     void SetUp() override
     {
@@ -267,7 +267,7 @@ protected:
 
 // A run of N stopped after k cycles leaves what a run of k cycles leaves; a run of
 // N - k after it ends where one run of N ends, with the same points.
-TEST_P(TrainingStopTest, AStoppedRunIsAShorterRun)
+TEST_P(TrainNetworkStopTest, AStoppedRunIsAShorterRun)
 {
     constexpr int N = 60;
     constexpr int K = 23;
@@ -299,7 +299,7 @@ TEST_P(TrainingStopTest, AStoppedRunIsAShorterRun)
 
 // The sink and the query see the network and outputs of the cycles run so far; the
 // total grows when the run ends.
-TEST_P(TrainingStopTest, SinkAndQuerySeeTheCyclesSoFar)
+TEST_P(TrainNetworkStopTest, SinkAndQuerySeeTheCyclesSoFar)
 {
     TrainerState state = start;
     std::vector<TrainerState> seenBySink, seenByQuery;
@@ -320,7 +320,7 @@ TEST_P(TrainingStopTest, SinkAndQuerySeeTheCyclesSoFar)
     }
 }
 
-TEST_P(TrainingStopTest, StopAfterTheFirstCycleAndNoQueryWithoutCycles)
+TEST_P(TrainNetworkStopTest, StopAfterTheFirstCycleAndNoQueryWithoutCycles)
 {
     TrainerState state = start;
     int asked = 0;
@@ -335,7 +335,7 @@ TEST_P(TrainingStopTest, StopAfterTheFirstCycleAndNoQueryWithoutCycles)
     EXPECT_EQ(state.TotalCycles, start.TotalCycles + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ModesThresholdsAndSizes, TrainingStopTest,
+INSTANTIATE_TEST_SUITE_P(ModesThresholdsAndSizes, TrainNetworkStopTest,
                          testing::Values(StopCase{"FixedPatternByPattern", 2, PatternByPattern, true},
                                          StopCase{"FixedPatternByPatternNoThresholds", 2, PatternByPattern, false},
                                          StopCase{"FixedBatch", 2, Batch, true},
@@ -353,10 +353,10 @@ struct RefusalCase {
     friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class TrainingRefusalTest : public TrainingTest, public testing::WithParamInterface<RefusalCase> {};
+class TrainNetworkRefusalTest : public TrainNetworkTest, public testing::WithParamInterface<RefusalCase> {};
 
 // Refused before anything changes: even the thresholds of a run without them stay.
-TEST_P(TrainingRefusalTest, RefusedWithNothingChanged)
+TEST_P(TrainNetworkRefusalTest, RefusedWithNothingChanged)
 {
     const RefusalCase& c = GetParam();
     state.TotalCycles = c.total;
@@ -368,7 +368,7 @@ TEST_P(TrainingRefusalTest, RefusedWithNothingChanged)
 
 constexpr std::int32_t MaxTotal = std::numeric_limits<std::int32_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(BadArguments, TrainingRefusalTest,
+INSTANTIATE_TEST_SUITE_P(BadArguments, TrainNetworkRefusalTest,
                          testing::Values(RefusalCase{"NegativeCycles", 0, Batch, 0.5, -1},
                                          RefusalCase{"TotalPastMaximum", MaxTotal - 2, Batch, 0.5, 3},
                                          RefusalCase{"LargestCountPastMaximum", 1, PatternByPattern, 0.5, MaxTotal},
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(BadArguments, TrainingRefusalTest,
                                          RefusalCase{"UnknownMode", 0, static_cast<LearningMode>(2), 0.5, 1}),
                          [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TrainingTest, TotalMayReachTheMaximumExactly)
+TEST_F(TrainNetworkTest, TotalMayReachTheMaximumExactly)
 {
     state.TotalCycles = MaxTotal - 2;
     TrainNetwork(state, Batch, true, 0.5, 2, run.Sink());
@@ -386,7 +386,7 @@ TEST_F(TrainingTest, TotalMayReachTheMaximumExactly)
     EXPECT_EQ(run.points.back().first, static_cast<double>(MaxTotal));
 }
 
-TEST(TrainingWithoutNetworkTest, IsRefused)
+TEST(TrainNetworkWithoutNetworkTest, IsRefused)
 {
     TrainerState state;
     state.SetupTrainingSet();
@@ -499,9 +499,9 @@ private:
     int n;
 };
 
-class TrainingFiveHiddenTest : public testing::TestWithParam<std::pair<LearningMode, bool>> {};
+class TrainNetworkFiveHiddenTest : public testing::TestWithParam<std::pair<LearningMode, bool>> {};
 
-TEST_P(TrainingFiveHiddenTest, MatchesTheElementwiseComputation)
+TEST_P(TrainNetworkFiveHiddenTest, MatchesTheElementwiseComputation)
 {
     const auto [mode, thresholds] = GetParam();
     ResetRandomSeed();
@@ -536,8 +536,12 @@ TEST_P(TrainingFiveHiddenTest, MatchesTheElementwiseComputation)
         EXPECT_EQ(state.Outputs(0, q), ref.outputs[q]) << q;
 }
 
-INSTANTIATE_TEST_SUITE_P(ModesAndThresholds, TrainingFiveHiddenTest,
+INSTANTIATE_TEST_SUITE_P(ModesAndThresholds, TrainNetworkFiveHiddenTest,
                          testing::Values(std::pair{PatternByPattern, true}, std::pair{PatternByPattern, false},
-                                         std::pair{Batch, true}, std::pair{Batch, false}));
+                                         std::pair{Batch, true}, std::pair{Batch, false}),
+                         [](const testing::TestParamInfo<std::pair<LearningMode, bool>>& info) {
+                             return std::string(info.param.first == Batch ? "Batch" : "PatternByPattern") +
+                                    (info.param.second ? "" : "NoThresholds");
+                         });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // main() of the window tests: a QApplication on the offscreen platform, and the
-// dialog recorder installed and emptied before every test.
+// dialog recorder and the long runs' fake clock installed and reset before every
+// test.
 
+#include "LongRun.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -8,11 +10,14 @@
 
 namespace {
 
-class ResetDialogs : public ::testing::EmptyTestEventListener {
+class ResetBetweenTests : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         tk::testing::Dialogs().Reset();
         tk::SetDialogSink(&tk::testing::Dialogs());
+        tk::testing::LongRunTime().Reset();
+        tk::SetLongRunClock([] { return tk::testing::LongRunTime().Read(); });
+        tk::SetLongRunScreenReaderCheck({});
     }
 };
 
@@ -25,6 +30,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetDialogs);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBetweenTests);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "SliderThumb.h"
 
 #include "Picture.h"
+#include "WindowDriving.h"
 
 #include <QImage>
 #include <QLabel>
@@ -11,32 +12,6 @@
 
 namespace tk::testing {
 namespace {
-
-// The option QSlider paints itself with (QSlider::initStyleOption), at `position`.
-QStyleOptionSlider SliderOption(const QSlider* slider, int position)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    if (slider->tickPosition() != QSlider::NoTicks)
-        option.subControls |= QStyle::SC_SliderTickmarks;
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    option.upsideDown = slider->orientation() == Qt::Horizontal
-                            ? slider->invertedAppearance() != (option.direction == Qt::RightToLeft)
-                            : !slider->invertedAppearance();
-    option.direction = Qt::LeftToRight;  // the slider's own direction is already in upsideDown
-    option.sliderPosition = position;
-    option.sliderValue = position;
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    if (slider->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    return option;
-}
 
 // Whether painting the slider reaches beyond its rectangle: it is drawn into a
 // picture with a margin around it, which must stay empty.
@@ -74,7 +49,7 @@ QStringList ThumbProblems(const QSlider* slider, const QWidget* window)
                              .arg(slider->accessibleName());
     const std::pair<int, const char*> ends[] = {{slider->minimum(), "minimum"}, {slider->maximum(), "maximum"}};
     for (const auto& [position, end] : ends) {
-        const QStyleOptionSlider option = SliderOption(slider, position);
+        const QStyleOptionSlider option = SliderStyleOption(slider, position);
         const QRect thumb =
             slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
         const QString where = QString("%1 at its %2: ").arg(name, end);

@@ -14,6 +14,30 @@ RecordedDialogs& Dialogs()
     return recorded;
 }
 
+std::chrono::nanoseconds FakeClock::Read()
+{
+    const std::chrono::nanoseconds time = now;
+    now += perReading;
+    ++readings;
+    if (onReading)
+        onReading(time);
+    return time;
+}
+
+void FakeClock::Reset()
+{
+    now = {};
+    perReading = {};
+    onReading = nullptr;
+    readings = 0;
+}
+
+FakeClock& LongRunTime()
+{
+    static FakeClock clock;
+    return clock;
+}
+
 void ProcessEvents()
 {
     QCoreApplication::sendPostedEvents();

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 
 class QIcon;
@@ -32,6 +33,24 @@ struct RecordedDialogs : DialogSink {
 };
 
 RecordedDialogs& Dialogs();
+
+// The clock of long runs (LongRun.h) in window tests, reset before each test: it
+// stands still unless a test moves it, so no run opens a progress window because
+// the machine happens to be slow.
+struct FakeClock {
+    std::chrono::nanoseconds now{};
+    // Added after every reading: every step of a run then seems to take this long.
+    std::chrono::nanoseconds perReading{};
+    // Called with every time read, before it is handed to the run: lets a test
+    // act at a given moment of a run (post a click, say).
+    std::function<void(std::chrono::nanoseconds)> onReading;
+    int readings = 0;
+
+    std::chrono::nanoseconds Read();
+    void Reset();
+};
+
+FakeClock& LongRunTime();
 
 // Lets the event loop run once (posted events, pending chart redraws).
 void ProcessEvents();

@@ -15,12 +15,4 @@ std::string LocaleCaseName(const ::testing::TestParamInfo<LocaleCase>& info) { r
 
 QString LocalText(QString text, QChar separator) { return text.replace('.', separator); }
 
-QStringList LocalTexts(const QStringList& texts, QChar separator)
-{
-    QStringList local;
-    for (const QString& text : texts)
-        local << LocalText(text, separator);
-    return local;
-}
-
 }  // namespace tk::testing

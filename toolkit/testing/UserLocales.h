@@ -24,6 +24,5 @@ std::string LocaleCaseName(const ::testing::TestParamInfo<LocaleCase>& info);
 
 // A number text written with a point, as it reads with `separator`.
 QString LocalText(QString text, QChar separator);
-QStringList LocalTexts(const QStringList& texts, QChar separator);
 
 }  // namespace tk::testing

@@ -2,9 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
@@ -64,6 +66,33 @@ void TurnWheel(QWidget* target, int notches)
     QApplication::sendEvent(target, &wheel);
 }
 
+// ---- Input that waits in the queue ----------------------------------------------
+
+void PostClick(QWidget* control)
+{
+    const QPointF centre = QRectF(control->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            control, new QMouseEvent(type, centre, control->mapToGlobal(centre), Qt::LeftButton,
+                                     type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+}
+
+void PostKey(QObject* receiver, int key, const QString& text)
+{
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+void PostWheel(QWidget* target, int notches)
+{
+    const QPointF centre = QRectF(target->rect()).center();
+    QCoreApplication::postEvent(target,
+                                new QWheelEvent(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches),
+                                                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+}
+
+void PostClose(QWidget* window) { QCoreApplication::postEvent(window, new QCloseEvent); }
+
 // ---- Sliders, lists and options ------------------------------------------------
 
 void MoveSlider(tk::TrackBar* slider, int position)
@@ -84,13 +113,13 @@ void MoveSlider(tk::TrackBar* slider, int position)
     }
 }
 
-QRect SliderHandleRect(const QSlider* slider)
+QStyleOptionSlider SliderStyleOption(const QSlider* slider, int position)
 {
-    // What QSlider::initStyleOption fills in (it is protected).
     QStyleOptionSlider option;
     option.initFrom(slider);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (slider->tickPosition() != QSlider::NoTicks)
+        option.subControls |= QStyle::SC_SliderTickmarks;
     option.orientation = slider->orientation();
     option.minimum = slider->minimum();
     option.maximum = slider->maximum();
@@ -99,13 +128,19 @@ QRect SliderHandleRect(const QSlider* slider)
     option.upsideDown = slider->orientation() == Qt::Horizontal
                             ? slider->invertedAppearance() != (option.direction == Qt::RightToLeft)
                             : !slider->invertedAppearance();
-    option.direction = Qt::LeftToRight;
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
+    option.direction = Qt::LeftToRight;  // the slider's own direction is already in upsideDown
+    option.sliderPosition = position;
+    option.sliderValue = position;
     option.singleStep = slider->singleStep();
     option.pageStep = slider->pageStep();
     if (slider->orientation() == Qt::Horizontal)
         option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+QRect SliderHandleRect(const QSlider* slider)
+{
+    const QStyleOptionSlider option = SliderStyleOption(slider, slider->sliderPosition());
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
 }
 

@@ -6,6 +6,7 @@
 //
 // Keys and typing go to the control directly, whether it has the focus or not;
 // clicks go through the control's window, to whatever lies at the place.
+// Posted input goes straight to its receiver when the event loop next turns.
 
 #include "Chart.h"
 #include "Controls.h"
@@ -14,10 +15,12 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QStyleOptionSlider>
 #include <initializer_list>
 #include <vector>
 
 class QComboBox;
+class QObject;
 class QLineEdit;
 class QRadioButton;
 class QSlider;
@@ -43,11 +46,24 @@ void Click(QWidget* control);
 void ClickAt(QWidget* widget, QPoint position);  // position in the widget's coordinates
 void TurnWheel(QWidget* target, int notches);    // positive: away from the user
 
+// ---- Input that waits in the queue ----------------------------------------------
+
+// Input the window system hands over while the program is busy: posted, it waits
+// for the event loop's next turn instead of being handled at once.
+void PostClick(QWidget* control);  // a left click in the middle of the control
+void PostKey(QObject* receiver, int key, const QString& text = {});
+void PostWheel(QWidget* target, int notches);
+// A request to close the window, as its close box sends it.
+void PostClose(QWidget* window);
+
 // ---- Sliders, lists and options ------------------------------------------------
 
 // Moves a slider to `position` by keys, page steps first, then single steps;
 // every key press is one change event. Fails the test if a key does not move it.
 void MoveSlider(tk::TrackBar* slider, int position);
+// The option a slider paints itself with, its thumb at `position` (what the
+// protected QSlider::initStyleOption fills in).
+QStyleOptionSlider SliderStyleOption(const QSlider* slider, int position);
 // Where a slider's handle is drawn, in the slider's coordinates.
 QRect SliderHandleRect(const QSlider* slider);
 // Presses the handle's centre, moves through `path` (slider coordinates, possibly
