@@ -8,6 +8,7 @@
 // that press is shown on its own and counts among the repeats. Presses and runs
 // alone alternate; each figure is the median of its repeats.
 
+#include "SurfaceWindow.h"
 #include "Training.h"
 #include "TrainingSet.h"
 #include "Unit1.h"
@@ -142,6 +143,31 @@ int main(int argc, char** argv)
             std::printf("click_train_draw_1e6_vs_train: %.3f\n", click.cpu / train.cpu);
         else
             std::printf("click_train_draw_1e6_vs_train_%s: %.3f\n", name, click.cpu / train.cpu);
+    }
+
+    // The same batch press with the decision surface window open, which follows
+    // the run: the slowdown it costs.
+    {
+        auto open = std::make_unique<TForm1>();
+        Form1 = open.get();
+        open->Show();
+        QApplication::processEvents();
+        Prepare(*open, Batch);
+        open->SurfaceButtonClick();
+        QApplication::processEvents();
+        std::vector<Times> closedPresses, openPresses;
+        for (int i = 0; i < Repeats; ++i) {  // interleaved with the window closed
+            open->Surface->Close();
+            closedPresses.push_back(Click(*open));
+            open->SurfaceButtonClick();
+            openPresses.push_back(Click(*open));
+        }
+        const Times closed = Median(closedPresses);
+        const Times followed = Median(openPresses);
+        std::printf("click_train_draw_1e6_batch_surface_open_cpu_s: %.3f\n", followed.cpu);
+        std::printf("click_train_draw_1e6_batch_surface_open_vs_closed: %.3f\n", followed.cpu / closed.cpu);
+        std::printf("surface_follow_computations: %d\n", open->Surface->Computations());
+        Form1 = form.get();
     }
 
     // The chart now holds 1e6 points: a repaint, and a repaint at a new size.

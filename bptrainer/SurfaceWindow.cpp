@@ -55,6 +55,22 @@ void SurfaceWindow::NetworkChanged()
         Recompute();
 }
 
+void SurfaceWindow::FollowRun()
+{
+    using Clock = std::chrono::steady_clock;
+    stale_ = true;
+    if (!isVisible() || Clock::now() < nextFollow_)
+        return;
+    // A computation of d leaves the run alone for d (1 - share) / share, so that
+    // following costs at most that share of the run: with two hidden neurons
+    // (about a millisecond) at every turn of the event loop, with a thousand
+    // (some 50 ms) about every half second.
+    const Clock::time_point start = Clock::now();
+    Recompute();
+    const Clock::time_point end = Clock::now();
+    nextFollow_ = end + std::chrono::duration_cast<Clock::duration>((end - start) * ((1 - FollowShare) / FollowShare));
+}
+
 void SurfaceWindow::TargetsChanged() { view_->SetTargets(source_().targets); }
 
 void SurfaceWindow::Recompute()

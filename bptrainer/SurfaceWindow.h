@@ -9,6 +9,7 @@
 #include "Form.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -37,6 +38,12 @@ public:
     void NetworkChanged();
     // The desired outputs have changed: only the patterns' marks change.
     void TargetsChanged();
+    // A long run has moved the network on: the surface follows when the window
+    // is open and computing it again keeps within FollowShare of the run's time;
+    // otherwise it is marked for the next change or opening.
+    void FollowRun();
+    // The share of a long run's time that following it may take.
+    static constexpr double FollowShare = 0.1;
 
     DecisionSurfaceView* View() const { return view_; }
     // How many surfaces have been computed (for tests).
@@ -56,6 +63,7 @@ private:
     std::function<SurfaceSource()> source_;
     DecisionSurfaceView* view_;
     bool stale_ = true;
+    std::chrono::steady_clock::time_point nextFollow_{};
     bool placed_ = false;
     int computations_ = 0;
 };

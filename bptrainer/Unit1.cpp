@@ -389,7 +389,11 @@ void TForm1::Button2Click()
         tk::LongRun run(this, cycles, ProgressTexts);
         const std::int32_t startTotal = State.TotalCycles;
         const QString shownTotal = Edit1->Text();
-        run.OnTurn = [&] { Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done()))); };
+        // The surface window, if open, follows as well, as often as keeps the run fast.
+        run.OnTurn = [&] {
+            Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done())));
+            Surface->FollowRun();
+        };
         try {
             TrainNetwork(
                 State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,

@@ -6,8 +6,10 @@
 #include "TrainerWindowFixture.h"
 #include "WindowDriving.h"
 
+#include "DecisionSurface.h"
 #include "FloatingPointError.h"
 #include "LocaleNumbers.h"
+#include "SurfaceView.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -274,6 +276,33 @@ TEST_F(TrainerLongRun, FailureMidRunIsReportedAsBefore)
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_GT(form->Series1->Count(), 1900);  // the points handed on stay
+}
+
+// An open decision surface window follows a long run as the chart does: the
+// network's surface is recomputed between cycles while the run goes on, and
+// after it shows the surface of the network the run left.
+TEST_F(TrainerLongRun, OpenSurfaceWindowFollowsTheRun)
+{
+    InitFixed(LogicXor, PatternByPattern);
+    tk::testing::Click(form->SurfaceButton);
+    const int before = form->Surface->Computations();
+    const std::vector<double> initial = form->Surface->View()->Surface()->Values;
+    int followedDuringRun = 0;
+    bool changedDuringRun = false;
+    StopAt(5s);
+    Clock().onReading = [this, previous = Clock().onReading, &followedDuringRun, &changedDuringRun,
+                         &initial](std::chrono::nanoseconds now) {
+        if (ProgressWindow() != nullptr) {
+            followedDuringRun = form->Surface->Computations();
+            changedDuringRun = changedDuringRun || form->Surface->View()->Surface()->Values != initial;
+        }
+        previous(now);
+    };
+    Train("0.5", "100000000");
+    EXPECT_TRUE(stopPressed);
+    EXPECT_GE(followedDuringRun - before, 2);
+    EXPECT_TRUE(changedDuringRun);
+    EXPECT_EQ(form->Surface->View()->Surface()->Values, ComputeDecisionSurface(form->State, true).Values);
 }
 
 }  // namespace
