@@ -12,6 +12,7 @@
 #include "DecisionSurface.h"
 #include "SurfaceKernel.h"
 #include "Training.h"
+#include "XorNetwork.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,16 +67,10 @@ Times Measure(const std::function<void()>& run)
     return {Median(wall), Median(longest), Median(total)};
 }
 
+// The network a surface is drawn for: the start network after 100 batch cycles.
 TrainerState Network(int hidden)
 {
-    ResetRandomSeed();
-    TrainerState state;
-    state.SetupTrainingSet();
-    state.SelectTargets(LogicXor);
-    if (hidden == 2)
-        state.InitFixedNetwork();
-    else
-        state.InitRandomNetwork(hidden);
+    TrainerState state = XorStartState(hidden);
     TrainNetwork(state, Batch, true, 0.5, 100, nullptr);
     return state;
 }

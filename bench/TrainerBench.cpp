@@ -19,6 +19,7 @@
 #include "AllocationCounter.h"
 #include "ReferenceTraining.h"
 #include "Training.h"
+#include "XorNetwork.h"
 
 #include <doublefann.h>
 
@@ -42,19 +43,6 @@ constexpr int Cycles = 100000;
 constexpr int Repetitions = 5;
 // Cycles over which TrainNetwork is compared with the element-by-element run.
 constexpr int CheckedCycles = 10000;
-
-TrainerState StartState(int hidden)
-{
-    ResetRandomSeed();
-    TrainerState state;
-    state.SetupTrainingSet();
-    state.SelectTargets(LogicXor);
-    if (hidden == 2)
-        state.InitFixedNetwork();
-    else
-        state.InitRandomNetwork(hidden);
-    return state;
-}
 
 std::string Tag(LearningMode mode, int hidden)
 {
@@ -227,7 +215,7 @@ double AllocationsPerCycle(const TrainerState& start, LearningMode mode)
 void Measure(LearningMode mode, int hidden)
 {
     const std::string tag = Tag(mode, hidden);
-    const TrainerState start = StartState(hidden);
+    const TrainerState start = XorStartState(hidden);
     Print("train_" + tag + "_same_as_fused", SameAsReference(start, mode) ? 1 : 0);
     Print("train_" + tag + "_allocs_per_cycle", AllocationsPerCycle(start, mode));
 
@@ -257,7 +245,7 @@ void Measure(LearningMode mode, int hidden)
 void MeasureStopQuery(LearningMode mode)
 {
     const std::string tag = Tag(mode, 2);
-    const TrainerState start = StartState(2);
+    const TrainerState start = XorStartState(2);
     double lastError = 0;
     const PointSink sink = [&lastError](double, double y) { lastError = y; };
     const ContinueQuery keepGoing = [] { return true; };
@@ -285,6 +273,6 @@ int main()
         MeasureStopQuery(mode);
     // Four hidden neurons are the most whose matrices all stay inside their objects.
     for (LearningMode mode : {PatternByPattern, Batch})
-        Print("train_" + Tag(mode, 4) + "_allocs_per_cycle", AllocationsPerCycle(StartState(4), mode));
+        Print("train_" + Tag(mode, 4) + "_allocs_per_cycle", AllocationsPerCycle(XorStartState(4), mode));
     return 0;
 }
