@@ -9,6 +9,7 @@
 #include "testing/TextFit.h"
 #include "LocaleNumbers.h"
 #include "NeuronMath.h"
+#include "NeuronWindows.h"
 #include "ProgramWindows.h"
 #include "Unit1.h"
 #include "neuroni1.h"
@@ -58,6 +59,14 @@ QStringList OutputTexts(int limit, int precision, int decimals)
     return texts;
 }
 
+// Every slider's value label with the texts of all its slider's positions, from
+// the window's description.
+void SetSliderTexts(TextFit& check, const WindowView& view)
+{
+    for (const SliderView& s : view.sliders)
+        check.SetTexts(s.value, SliderTexts(s.slider->minimum(), s.slider->maximum(), s.scale));
+}
+
 std::vector<std::string> Lines(const QStringList& lines)
 {
     std::vector<std::string> result;
@@ -102,9 +111,7 @@ TEST_P(NeuronWindowsTextFit, SingleInputWindow)
     form->Show();
     tk::testing::ProcessEvents();
     TextFit check(form);
-    check.SetTexts(form->Label16, SliderTexts(0, 50, SliderScale::Tenths));
-    check.SetTexts(form->Label17, SliderTexts(-10, 10, SliderScale::Tenths));
-    check.SetTexts(form->Label18, SliderTexts(-5, 5, SliderScale::Units));
+    SetSliderTexts(check, ViewOf(*form));
     check.SetTexts(form->Label19, NetInputTexts(10, 4, 2));
     check.SetTexts(form->Label24, OutputTexts(10, 8, 4));
     ExpectAllFit(form, check);
@@ -116,11 +123,7 @@ TEST_P(NeuronWindowsTextFit, TwoInputWindow)
     form->Show();
     tk::testing::ProcessEvents();
     TextFit check(form);
-    check.SetTexts(form->Label16, SliderTexts(0, 50, SliderScale::Tenths));
-    check.SetTexts(form->Label17, SliderTexts(0, 50, SliderScale::Tenths));
-    check.SetTexts(form->Label18, SliderTexts(-10, 10, SliderScale::Tenths));
-    check.SetTexts(form->Label19, SliderTexts(-10, 10, SliderScale::Tenths));
-    check.SetTexts(form->Label26, SliderTexts(-5, 5, SliderScale::Units));
+    SetSliderTexts(check, ViewOf(*form));
     check.SetTexts(form->Label24, NetInputTexts(15, 4, 2));
     check.SetTexts(form->Label28, OutputTexts(15, 8, 4));
     ExpectAllFit(form, check);
@@ -132,11 +135,7 @@ TEST_P(NeuronWindowsTextFit, NetworkWindow)
     form->Show();
     tk::testing::ProcessEvents();
     TextFit check(form);
-    check.SetTexts(form->Label22, SliderTexts(0, 50, SliderScale::Tenths));
-    for (tk::Label* weight : {form->Label23, form->Label24, form->Label27, form->Label28})
-        check.SetTexts(weight, SliderTexts(-10, 10, SliderScale::Tenths));
-    for (tk::Label* threshold : {form->Label25, form->Label26, form->Label29})
-        check.SetTexts(threshold, SliderTexts(-5, 5, SliderScale::Units));
+    SetSliderTexts(check, ViewOf(*form));
     // The output neuron's net input reaches +-25 (hidden outputs up to 10 in size).
     check.SetTexts(form->Label31, NetInputTexts(25, 6, 4));
     check.SetTexts(form->Label30, OutputTexts(25, 6, 4));
