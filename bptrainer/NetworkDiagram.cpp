@@ -8,48 +8,49 @@ namespace bptrainer {
 
 namespace {
 
-constexpr QSize DesignSize(497, 321);
-
-// Node centres and radii.
-constexpr QPointF Input1(51, 102);
-constexpr QPointF Input2(51, 215);
-constexpr QPointF Hidden1(236, 43);
-constexpr QPointF Hidden2(236, 273);
-constexpr QPointF Output(432, 151);
-constexpr double InputRadius = 16;
-constexpr double NeuronRadius = 34;
-
-constexpr double WireWidth = 2;
 constexpr double StubLength = 28;   // the short lines feeding the inputs
 constexpr double ArrowLength = 24;  // ends inside the picture's right edge
 constexpr diagrams::ArrowHead Head{10, 5};
 
-void DrawWire(QPainter& painter, QPointF from, QPointF to) { diagrams::DrawWire(painter, from, to, WireWidth); }
+void DrawWire(QPainter& painter, QPointF from, QPointF to) { diagrams::DrawWire(painter, from, to, NetworkWireWidth); }
 
 }  // namespace
 
-QSize NetworkDiagramSize() { return DesignSize; }
+QSize NetworkDiagramSize() { return {static_cast<int>(DiagramWidth), static_cast<int>(DiagramHeight)}; }
+
+void DrawInputStub(QPainter& painter, const DiagramNode& input)
+{
+    DrawWire(painter, At(input.centre) - QPointF(input.radius + StubLength, 0), At(input.centre));
+}
+
+void DrawOutputArrow(QPainter& painter, const DiagramNode& output)
+{
+    const QPointF arrowStart = At(output.centre) + QPointF(output.radius, 0);
+    diagrams::DrawArrow(painter, {arrowStart, arrowStart + QPointF(ArrowLength, 0)}, NetworkWireWidth, Head);
+}
 
 void DrawNetworkDiagram(QPainter& painter)
 {
+    // Only the nodes are read: the value texts' size does not matter here.
+    const NetworkLayout layout = LayOutNetwork(2, 0, 0);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
     // Connections first, centre to centre, so the disks cover their ends.
-    for (QPointF input : {Input1, Input2}) {
-        DrawWire(painter, input - QPointF(InputRadius + StubLength, 0), input);
-        for (QPointF hidden : {Hidden1, Hidden2})
-            DrawWire(painter, input, hidden);
+    for (const DiagramNode& input : layout.inputs) {
+        DrawInputStub(painter, input);
+        for (const DiagramNode& hidden : layout.hiddenNodes)
+            DrawWire(painter, At(input.centre), At(hidden.centre));
     }
-    for (QPointF hidden : {Hidden1, Hidden2})
-        DrawWire(painter, hidden, Output);
-    const QPointF arrowStart = Output + QPointF(NeuronRadius, 0);
-    diagrams::DrawArrow(painter, {arrowStart, arrowStart + QPointF(ArrowLength, 0)}, WireWidth, Head);
+    for (const DiagramNode& hidden : layout.hiddenNodes)
+        DrawWire(painter, At(hidden.centre), At(layout.output.centre));
+    DrawOutputArrow(painter, layout.output);
 
-    diagrams::DrawDisk(painter, Input1, InputRadius);
-    diagrams::DrawDisk(painter, Input2, InputRadius);
-    for (QPointF neuron : {Hidden1, Hidden2, Output})
-        diagrams::DrawSigmoidNeuron(painter, neuron, NeuronRadius);
+    for (const DiagramNode& input : layout.inputs)
+        diagrams::DrawDisk(painter, At(input.centre), input.radius);
+    for (const DiagramNode& hidden : layout.hiddenNodes)
+        diagrams::DrawSigmoidNeuron(painter, At(hidden.centre), hidden.radius);
+    diagrams::DrawSigmoidNeuron(painter, At(layout.output.centre), layout.output.radius);
     painter.restore();
 }
 

@@ -21,11 +21,7 @@ namespace {
 
 using Kind = DiagramParameter::Kind;
 
-// As the two-neuron picture draws them.
-constexpr double WireWidth = 2;
-constexpr double StubLength = 28;
-constexpr double ArrowLength = 24;
-constexpr diagrams::ArrowHead Head{10, 5};
+constexpr double WireWidth = NetworkWireWidth;
 // Disks smaller than this bear no sigmoid; a column of disks smaller than
 // SmallestDisk is drawn as one bar.
 constexpr double SigmoidRadius = 12;
@@ -42,8 +38,6 @@ QFont ValueFont(bool threshold)
     font.setBold(threshold);
     return font;
 }
-
-QPointF At(DiagramPoint p) { return {p.x, p.y}; }
 
 }  // namespace
 
@@ -174,10 +168,8 @@ void NetworkPicture::Draw(QPainter& painter) const
 
     // The short lines feeding the inputs and the arrow leaving the output.
     for (const DiagramNode& input : layout_.inputs)
-        diagrams::DrawWire(painter, At(input.centre) - QPointF(input.radius + StubLength, 0), At(input.centre),
-                           WireWidth);
-    const QPointF arrowStart = At(layout_.output.centre) + QPointF(layout_.output.radius, 0);
-    diagrams::DrawArrow(painter, {arrowStart, arrowStart + QPointF(ArrowLength, 0)}, WireWidth, Head);
+        DrawInputStub(painter, input);
+    DrawOutputArrow(painter, layout_.output);
 
     // Connections, centre to centre under the disks. Many of them: coloured by
     // sign, wider for larger weights, partly transparent where they crowd.
