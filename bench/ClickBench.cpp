@@ -8,10 +8,10 @@
 // that press is shown on its own and counts among the repeats. Presses and runs
 // alone alternate; each figure is the median of its repeats.
 
-#include "SurfaceWindow.h"
-#include "Training.h"
-#include "TrainingSet.h"
-#include "Unit1.h"
+#include "core/Training.h"
+#include "core/TrainingSet.h"
+#include "window/SurfaceWindow.h"
+#include "window/Unit1.h"
 
 #include <QApplication>
 #include <QPixmap>

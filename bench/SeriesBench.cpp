@@ -8,8 +8,8 @@
 // the trainer adds them, the chart redrawn and painted every 1e5 points (every
 // 100 ms of a run at 1e6 cycles a second); the growth of the resident set.
 
-#include "Chart.h"
-#include "Form.h"
+#include "toolkit/Chart.h"
+#include "toolkit/Form.h"
 
 #include <QApplication>
 #include <QPixmap>

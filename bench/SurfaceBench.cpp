@@ -9,10 +9,10 @@
 // shared machine the wall time also counts other programs' turns. The wall time
 // is printed beside it.
 
-#include "DecisionSurface.h"
-#include "SurfaceKernel.h"
-#include "Training.h"
 #include "XorNetwork.h"
+#include "core/DecisionSurface.h"
+#include "core/SurfaceKernel.h"
+#include "core/Training.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -17,9 +17,9 @@
 // for) are both given, as cycles per second.
 
 #include "AllocationCounter.h"
-#include "ReferenceTraining.h"
-#include "Training.h"
 #include "XorNetwork.h"
+#include "core/Training.h"
+#include "reference/ReferenceTraining.h"
 
 #include <doublefann.h>
 

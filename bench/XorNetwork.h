@@ -3,8 +3,8 @@
 // for two hidden neurons and a random one from the first seed otherwise, as a
 // freshly started trainer would draw it.
 
-#include "TrainingSet.h"
-#include "uMat.h"
+#include "core/TrainingSet.h"
+#include "core/uMat.h"
 
 inline bptrainer::TrainerState XorStartState(int hidden)
 {

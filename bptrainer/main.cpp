@@ -1,7 +1,7 @@
 // bptrainer: trains a small backpropagation network on a two-input logic function.
-#include "Application.h"
-#include "ProgramIcon.h"
-#include "Unit1.h"
+#include "toolkit/Application.h"
+#include "window/ProgramIcon.h"
+#include "window/Unit1.h"
 
 int main(int argc, char** argv)
 {

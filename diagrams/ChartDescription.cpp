@@ -1,6 +1,6 @@
-#include "ChartDescription.h"
+#include "diagrams/ChartDescription.h"
 
-#include "LocaleNumbers.h"
+#include "toolkit/LocaleNumbers.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 // -10.05 la 10.05; axa verticala de la -1 la 1". A chart without a title is
 // described without one. Charts are given it by tk::Chart::SetDescriber.
 
-#include "Chart.h"
+#include "toolkit/Chart.h"
 
 #include <QString>
 

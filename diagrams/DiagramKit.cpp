@@ -1,4 +1,4 @@
-#include "DiagramKit.h"
+#include "diagrams/DiagramKit.h"
 
 #include <QLineF>
 #include <QPainter>

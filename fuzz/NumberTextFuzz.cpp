@@ -3,7 +3,7 @@
 // properties checked below. An input is split into a separator, a precision, a
 // number of decimals, the bits of a double and a text to parse.
 
-#include "NumberText.h"
+#include "toolkit/numbers/NumberText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,9 +1,9 @@
 // neuronlab: the start menu opens the single-input neuron, the two-input neuron
 // and the network windows; closing the menu ends the program.
 
-#include "Application.h"
-#include "ProgramIcon.h"
-#include "ProgramWindows.h"
+#include "toolkit/Application.h"
+#include "windows/ProgramIcon.h"
+#include "windows/ProgramWindows.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "toolkit/Application.h"
 
-#include "Form.h"
+#include "toolkit/Form.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-#include "AxisTicks.h"
+#include "toolkit/AxisTicks.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "CaptionedFrame.h"
+#include "toolkit/CaptionedFrame.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "Chart.h"
+#include "toolkit/Chart.h"
 
-#include "AxisTicks.h"
-#include "Form.h"
-#include "SeriesStore.h"
+#include "toolkit/AxisTicks.h"
+#include "toolkit/Form.h"
+#include "toolkit/SeriesStore.h"
 
 #include <QChart>
 #include <QChartView>

@@ -7,7 +7,7 @@
 // event loop next runs: once per turn the chart hands Qt Charts only what the
 // plot can show, so large series stay cheap.
 
-#include "Control.h"
+#include "toolkit/Control.h"
 
 #include <QColor>
 #include <QPointF>

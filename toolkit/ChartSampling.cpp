@@ -1,4 +1,4 @@
-#include "ChartSampling.h"
+#include "toolkit/ChartSampling.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ControlStyle.h"
+#include "toolkit/ControlStyle.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -3,8 +3,8 @@
 // created on a parent (a Form or a GroupBox) at client coordinates, and each
 // fires its events exactly as the windows expect (see the comment of each event).
 
-#include "Control.h"
-#include "Handler.h"
+#include "toolkit/Control.h"
+#include "toolkit/Handler.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "Dialogs.h"
+#include "toolkit/Dialogs.h"
 
-#include "GuardNesting.h"
+#include "toolkit/GuardNesting.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QFontMetrics>
 #include <QStyle>

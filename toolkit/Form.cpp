@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "toolkit/Form.h"
 
-#include "Application.h"
-#include "Controls.h"
+#include "toolkit/Application.h"
+#include "toolkit/Controls.h"
 
 #include <QApplication>
 #include <QCloseEvent>

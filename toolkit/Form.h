@@ -4,7 +4,7 @@
 // showing, hidden when a secondary window is closed, and the program ended when
 // the main window (the first form created while an Application exists) closes.
 
-#include "Handler.h"
+#include "toolkit/Handler.h"
 
 #include <QColor>
 #include <QWidget>

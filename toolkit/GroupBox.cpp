@@ -1,6 +1,6 @@
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
-#include "CaptionedFrame.h"
+#include "toolkit/CaptionedFrame.h"
 
 namespace tk {
 

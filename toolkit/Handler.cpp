@@ -1,7 +1,7 @@
-#include "Handler.h"
+#include "toolkit/Handler.h"
 
-#include "Dialogs.h"
-#include "GuardNesting.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/GuardNesting.h"
 
 #include <QString>
 #include <exception>

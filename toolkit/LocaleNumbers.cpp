@@ -1,6 +1,6 @@
-#include "LocaleNumbers.h"
+#include "toolkit/LocaleNumbers.h"
 
-#include "NumberText.h"
+#include "toolkit/numbers/NumberText.h"
 
 #include <QLocale>
 

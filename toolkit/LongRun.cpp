@@ -1,6 +1,6 @@
-#include "LongRun.h"
+#include "toolkit/LongRun.h"
 
-#include "GuardNesting.h"
+#include "toolkit/GuardNesting.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -14,7 +14,7 @@
 // owner's window that reaches it meanwhile stops the run, and the window closes
 // once the handler that ran it has returned.
 
-#include "Handler.h"
+#include "toolkit/Handler.h"
 
 #include <QString>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "toolkit/Picture.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 // is either shown at that size from the top-left (clipped to the control) or
 // stretched to the control. Drawn with QPainter, so it stays crisp at any scale.
 
-#include "Control.h"
+#include "toolkit/Control.h"
 
 #include <QSize>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "SeriesStore.h"
+#include "toolkit/SeriesStore.h"
 
 #include <algorithm>
 #include <cmath>

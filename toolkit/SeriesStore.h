@@ -10,7 +10,7 @@
 // pixels wide still draws exactly what it would draw from all the points (see
 // ChartSampling.h): every such plot uses bins at least as wide as the kept ones.
 
-#include "ChartSampling.h"
+#include "toolkit/ChartSampling.h"
 
 #include <QList>
 #include <QPointF>

@@ -1,6 +1,6 @@
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
-#include "ControlStyle.h"
+#include "toolkit/ControlStyle.h"
 
 #include <QHash>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // separator, without group separators or exponents; and the range an automatic
 // axis shows for empty, flat and ordinary data.
 
-#include "AxisTicks.h"
+#include "toolkit/AxisTicks.h"
 
 #include <QSet>
 #include <cmath>

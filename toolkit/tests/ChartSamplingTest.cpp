@@ -1,6 +1,6 @@
 // The points a chart hands to the drawing for a given plot width.
 
-#include "ChartSampling.h"
+#include "toolkit/ChartSampling.h"
 
 #include <gtest/gtest.h>
 

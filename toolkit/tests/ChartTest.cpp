@@ -1,9 +1,9 @@
 // Line charts: point order, axis bounds and their errors, automatic axes, and
 // the redraw that comes with the next turn of the event loop.
 
-#include "Chart.h"
-#include "Form.h"
-#include "TestSupport.h"
+#include "toolkit/Chart.h"
+#include "testing/TestSupport.h"
+#include "toolkit/Form.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // The event rules the windows rely on: which user actions and which setters
 // fire a control's event, and what the control reads while its handler runs.
 
-#include "Controls.h"
-#include "Form.h"
-#include "TestSupport.h"
+#include "testing/TestSupport.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 #include <QAbstractItemView>
 #include <QRadioButton>

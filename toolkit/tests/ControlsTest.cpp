@@ -1,8 +1,8 @@
 // Settings of the controls that the window layouts rely on.
 
-#include "Controls.h"
-#include "Form.h"
-#include "Picture.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+#include "toolkit/Picture.h"
 
 #include <QPainter>
 #include <QRadioButton>

@@ -4,11 +4,11 @@
 // is also written to /tmp/tk-demo.png, to be looked at: fonts, clipping, axis
 // labels, point marks, glyphs.
 
-#include "Chart.h"
-#include "Controls.h"
-#include "Form.h"
-#include "Picture.h"
-#include "TestSupport.h"
+#include "testing/TestSupport.h"
+#include "toolkit/Chart.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+#include "toolkit/Picture.h"
 
 #include <QImage>
 #include <QPainter>

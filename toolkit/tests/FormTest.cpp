@@ -1,10 +1,10 @@
 // Showing, hiding and closing forms, the main form ending the program, and the
 // keyboard rules of a form (Enter, Escape, tab order).
 
-#include "Form.h"
-#include "Application.h"
-#include "Controls.h"
-#include "TestSupport.h"
+#include "toolkit/Form.h"
+#include "testing/TestSupport.h"
+#include "toolkit/Application.h"
+#include "toolkit/Controls.h"
 
 #include <QScreen>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The guard every handler runs in, and the dialog seam.
 
-#include "Controls.h"
-#include "Dialogs.h"
-#include "Form.h"
-#include "Handler.h"
-#include "TestSupport.h"
+#include "testing/TestSupport.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Form.h"
+#include "toolkit/Handler.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // Number texts follow the user's locale decimal separator both ways.
 
-#include "LocaleNumbers.h"
-#include "NumberText.h"
+#include "toolkit/LocaleNumbers.h"
+#include "toolkit/numbers/NumberText.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // A long operation that stays live and can be stopped, timed by the fake clock
 // of the test support (nothing here depends on how fast the machine is).
 
-#include "LongRun.h"
-#include "Controls.h"
-#include "Form.h"
-#include "TestSupport.h"
-#include "WindowDriving.h"
+#include "toolkit/LongRun.h"
+#include "testing/TestSupport.h"
+#include "testing/WindowDriving.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

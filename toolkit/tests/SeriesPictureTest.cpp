@@ -13,7 +13,7 @@
 // same segment; so wherever one picture has clear ink (a quarter of full
 // strength or more), the other has ink within one pixel.
 
-#include "SeriesStore.h"
+#include "toolkit/SeriesStore.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // draw exactly what all the points would draw, at any plot width up to
 // MaxExactColumns device pixels.
 
-#include "SeriesStore.h"
+#include "toolkit/SeriesStore.h"
 
 #include <algorithm>
 #include <cmath>

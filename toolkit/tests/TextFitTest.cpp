@@ -2,9 +2,9 @@
 // keep their texts whole where the layouts give them little room: the window
 // font, a field made for a text wider than itself, a list's items.
 
-#include "TextFit.h"
-#include "Controls.h"
-#include "Form.h"
+#include "testing/TextFit.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 #include <QFontInfo>
 #include <QRadioButton>

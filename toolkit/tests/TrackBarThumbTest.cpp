@@ -2,9 +2,9 @@
 // in either orientation, with ticks on either side or none, in the slider sizes
 // the layouts use (the thumb as long as the layout asks, across the groove).
 
-#include "Controls.h"
-#include "Form.h"
-#include "SliderThumb.h"
+#include "testing/SliderThumb.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 #include <QStyle>
 #include <QStyleOptionSlider>

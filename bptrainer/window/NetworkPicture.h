@@ -1,0 +1,63 @@
+#pragma once
+// The trainer's network picture for any number of hidden neurons. It shows the
+// network as the window last showed its values (after an initialisation or a
+// run): for two hidden neurons the picture the window's nine labels lie on; up
+// to ten, every connection with its value written beside it where there is room;
+// beyond ten, the connections coloured by sign and drawn thicker for larger
+// weights, and the count written. Every value shows when the mouse rests on its
+// connection or neuron, and the picture's description lists them all for a
+// screen reader (up to ten hidden neurons; a summary beyond).
+
+#include "core/NetworkLayout.h"
+#include "core/TrainingSet.h"
+
+#include <QObject>
+#include <QString>
+
+class QPainter;
+
+namespace tk {
+class Picture;
+}
+
+namespace bptrainer {
+
+class NetworkPicture : public QObject {
+    Q_OBJECT
+public:
+    // Draws on `picture` (the window's Image1) from now on.
+    explicit NetworkPicture(tk::Picture* picture);
+
+    // The network of `state` with its current values; thresholds count as 0
+    // without thresholds, as the window's labels write them.
+    void Show(const TrainerState& state, bool thresholdsUsed);
+
+    const NetworkLayout& Layout() const { return layout_; }
+    bool HasValues() const { return hasValues_; }
+    // The value's text as the window writes weights: four decimals.
+    QString ValueText(const DiagramParameter& parameter) const;
+    // What a parameter is, in the words of the window's label descriptions.
+    static QString Meaning(const DiagramParameter& parameter);
+    // The text a tooltip shows at `point` (picture coordinates), or none.
+    QString ToolTipAt(QPointF point) const;
+    QString Description() const;
+
+    void Draw(QPainter& painter) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    double Value(const DiagramParameter& parameter) const;
+
+    tk::Picture* picture_;
+    NetworkLayout layout_;
+    bool hasValues_ = false;
+    bool thresholdsUsed_ = true;
+    Matrix w1_, b1_, w2_, b2_;
+};
+
+// "un neuron ascuns", "5 neuroni ascunsi", "1000 de neuroni ascunsi".
+QString HiddenNeuronCount(int count);
+
+}  // namespace bptrainer

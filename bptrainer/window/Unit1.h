@@ -1,0 +1,120 @@
+#pragma once
+// The trainer's one window: the user chooses the logic function, the hidden layer
+// and its initial weights, the learning mode and the thresholds, types a learning
+// rate and a number of cycles, initialises the weights, trains, and reads the
+// error curve, the cycle total, the outputs and (for two hidden neurons) the
+// weights written on the network diagram.
+//
+// The window owns the trainer's long-lived state (State: the training set, the
+// network and the cycle total) beside the three flags that enable its buttons;
+// the arithmetic on that state lives in TrainingSet and Training.
+
+#include "core/TrainingSet.h"
+#include "toolkit/Chart.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+#include "toolkit/Picture.h"
+#include "window/SurfaceWindow.h"
+
+#include <optional>
+
+namespace bptrainer {
+
+class NetworkPicture;
+
+class TForm1 : public tk::Form {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // Left column.
+    tk::RadioGroup* RadioGrupNeuroni;
+    tk::Edit* Edit6;
+    tk::RadioGroup* RadioGroupInvatare;
+    tk::RadioGroup* RadioGroupPrag;
+    tk::Label* Label14;
+    tk::Edit* Edit8;
+    tk::Label* Label5;
+    tk::Edit* Edit7;
+    tk::Label* Label1;
+    tk::Edit* Edit1;
+    tk::Button* Button1;
+    tk::Button* Button2;
+    tk::GroupBox* GroupBox1;
+    tk::Label* Label3;
+    tk::Edit* Edit2;
+    tk::Edit* Edit5;
+    tk::Edit* Edit3;
+    tk::Edit* Edit4;
+    tk::Label* Label2;
+    tk::Edit* Edit9;
+    tk::Edit* Edit10;
+    tk::Edit* Edit11;
+    tk::Edit* Edit12;
+    tk::Button* BitBtn1;
+    // Opens the decision surface window; placed in the free space between the
+    // cycle counts and the two action buttons, last in the tab order.
+    tk::Button* SurfaceButton;
+
+    // Right part: the function, the network diagram with its value labels, the
+    // error chart and the error-display option.
+    tk::RadioGroup* RadioGroupFunctie;
+    tk::Picture* Image1;
+    tk::Label* Label7;
+    tk::Label* Label8;
+    tk::Label* Label10;
+    tk::Label* Label9;
+    tk::Label* Label12;
+    tk::Label* Label11;
+    tk::Label* Label4;
+    tk::Label* Label6;
+    tk::Label* Label13;
+    tk::Chart* Chart1;
+    tk::LineSeries* Series1;
+    tk::RadioGroup* RadioGroupEroare;
+
+    TrainerState State;
+
+    // The network's output over the input square, in a tool window of its own.
+    SurfaceWindow* Surface;
+
+    // Latches that enable the two action buttons.
+    bool WeightsReady = false;
+    bool InitAllowed = false;
+    bool TrainAllowed = false;
+
+    void FormShow();
+    void RadioGroupFunctieClick();
+    void RadioGrupNeuroniClick();
+    void RadioGroupInvatareClick();
+    void RadioGroupPragClick();
+    void Button1Click();
+    void Button2Click();
+    void AfisarePonderi();
+    void BitBtn1Click();
+    void SurfaceButtonClick();
+
+private:
+    void AllowInitialisationIf(bool chosen);
+    void AllowTrainingIf(bool chosen);
+    void CreateLeftColumn();
+    void CreateRightPart();
+    void BindHandlers();
+    void NameForScreenReaders();
+    void ClearWeightLabels();
+    void ShowOutputs();
+    void ResetErrorAxis();
+    // The picture and the surface window show the current network (after an
+    // initialisation or a run, when the labels are written).
+    void ShowNetwork();
+    SurfaceSource CurrentSurfaceSource() const;
+    // The hidden-neuron count typed in Edit6 if it is a whole number in the range
+    // a network can have; otherwise says why in a warning box and returns nothing.
+    std::optional<int> HiddenCountOrWarn();
+
+    NetworkPicture* picture_ = nullptr;
+};
+
+extern TForm1* Form1;
+
+}  // namespace bptrainer

@@ -1,0 +1,35 @@
+// main() of the window tests: a QApplication on the offscreen platform, and the
+// dialog recorder and the long runs' fake clock installed and reset before every
+// test.
+
+#include "testing/TestSupport.h"
+#include "toolkit/LongRun.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResetBetweenTests : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        tk::testing::Dialogs().Reset();
+        tk::SetDialogSink(&tk::testing::Dialogs());
+        tk::testing::LongRunTime().Reset();
+        tk::SetLongRunClock([] { return tk::testing::LongRunTime().Read(); });
+        tk::SetLongRunScreenReaderCheck({});
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBetweenTests);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,18 @@
+#include "testing/UserLocales.h"
+
+#include <QStringList>
+
+namespace tk::testing {
+
+std::vector<LocaleCase> UserLocales()
+{
+    return {{"Romanian", QLocale(QLocale::Romanian, QLocale::Romania), ','},
+            {"C", QLocale::c(), '.'},
+            {"English", QLocale(QLocale::English, QLocale::UnitedStates), '.'}};
+}
+
+std::string LocaleCaseName(const ::testing::TestParamInfo<LocaleCase>& info) { return info.param.name; }
+
+QString LocalText(QString text, QChar separator) { return text.replace('.', separator); }
+
+}  // namespace tk::testing
