@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace tk::testing {
 
@@ -35,6 +36,34 @@ std::vector<FocusableControl> FocusableControls(QWidget* window)
                             node->text(QAccessible::Name), node->text(QAccessible::Value)});
     }
     return controls;
+}
+
+SliderReading ReadSlider(QObject* slider)
+{
+    QAccessibleInterface* node = Accessible(slider);
+    SliderReading reading{.description = node->text(QAccessible::Description),
+                          .valueText = node->text(QAccessible::Value),
+                          .value = 0,
+                          .minimum = 0,
+                          .maximum = 0,
+                          .step = 0};
+    QAccessibleValueInterface* value = node->valueInterface();
+    if (value == nullptr) {
+        ADD_FAILURE() << "a slider without a value interface";
+        return reading;
+    }
+    reading.value = value->currentValue().toDouble();
+    reading.minimum = value->minimumValue().toDouble();
+    reading.maximum = value->maximumValue().toDouble();
+    reading.step = value->minimumStepSize().toDouble();
+    return reading;
+}
+
+void SetSliderValue(QObject* slider, double value)
+{
+    QAccessibleValueInterface* values = Accessible(slider)->valueInterface();
+    ASSERT_NE(values, nullptr);
+    values->setCurrentValue(value);
 }
 
 }  // namespace tk::testing

@@ -28,4 +28,18 @@ struct FocusableControl {
 };
 std::vector<FocusableControl> FocusableControls(QWidget* window);
 
+// What a screen reader learns of a slider: its description and value text, and
+// the numbers of its value interface.
+struct SliderReading {
+    QString description;
+    QString valueText;
+    double value;
+    double minimum;
+    double maximum;
+    double step;
+};
+SliderReading ReadSlider(QObject* slider);
+// Sets a slider's value as a screen reader does, through its value interface.
+void SetSliderValue(QObject* slider, double value);
+
 }  // namespace tk::testing

@@ -14,12 +14,17 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QButtonGroup;
 class QRadioButton;
 
 namespace tk {
+
+namespace detail {
+class TrackBarAccessible;
+}
 
 // A label sized to its text (unless wrapped); transparent by default.
 class Label : public Control<QLabel> {
@@ -62,13 +67,26 @@ public:
     int Position() const;
     void SetPosition(int position);
 
+    // What a screen reader hears of the slider instead of its bare position: the
+    // text `shownText` gives (what the window shows of the value, in the user's
+    // decimal separator) as the slider's description and value text, renewed after
+    // every change, once OnChange has run; and as its number, the position divided
+    // by `positionsPerUnit`, in which unit a screen reader also sets it.
+    void SetValueText(std::function<QString()> shownText, int positionsPerUnit = 1);
+
     Handler OnChange;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class detail::TrackBarAccessible;
     void ApplyUserAction();
+    void Changed();  // OnChange, then what a screen reader hears
+    double ValueAt(int position) const;
+
+    std::function<QString()> shownText_;
+    int positionsPerUnit_ = 1;
 };
 
 // A drop-down list with an editable text field. Setting the item index from code

@@ -28,7 +28,9 @@ void CreateSliderGroup(QWidget* window, const SliderGroup& group)
     *s.slider = slider;
 
     const ValuePlace& value = group.value;
-    *value.label = BoldLabel(window, value.x, value.y, "0", value.color);
+    tk::Label* label = BoldLabel(window, value.x, value.y, "0", value.color);
+    *value.label = label;
+    slider->SetValueText([label] { return label->Caption(); }, value.scale == SliderScale::Tenths ? 10 : 1);
     if (group.symbol)
         *group.symbol->label = BoldLabel(window, group.symbol->x, group.symbol->y, group.symbol->text);
 }

@@ -50,12 +50,14 @@ struct ScaleMarks {
     int pixelSize = 0;
 };
 
-// The label that shows a slider's value, "0" until the first event, in `color`
-// (invalid: the window's text colour).
+// The label that shows a slider's value, "0" until the first event, written in
+// `scale` (what a screen reader hears of the slider too), in `color` (invalid: the
+// window's text colour).
 struct ValuePlace {
     tk::Label** label;
     int x;
     int y;
+    SliderScale scale;
     QColor color = {};
 };
 
@@ -66,7 +68,8 @@ struct SliderGroup {
     std::optional<LabelPlace> symbol = {};
 };
 
-// Creates the scale marks, the slider above them, then its value and symbol labels.
+// Creates the scale marks, the slider above them, then its value and symbol
+// labels; the slider tells a screen reader what its value label shows.
 void CreateSliderGroup(QWidget* window, const SliderGroup& group);
 
 // What every slider handler does: it writes the slider's value, as the general

@@ -1,11 +1,13 @@
 // What a screen reader learns from the neuronlab windows, read in-process through
 // Qt's accessibility interfaces (the same tree AT-SPI serves on Linux): every
-// control that takes the focus has a name, labels give their text, sliders their
-// position, lists their chosen function, buttons their caption and state, and
-// charts a description of what they draw.
+// control that takes the focus has a name, labels give their text, sliders the
+// value their label shows, lists their chosen function, buttons their caption and
+// state, and charts a description of what they draw.
 
+#include "NeuronWindows.h"
 #include "testing/ScreenReader.h"
 #include "testing/TestSupport.h"
+#include "testing/UserLocales.h"
 #include "testing/WindowDriving.h"
 #include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
@@ -57,9 +59,11 @@ TEST_F(ScreenReader, SingleInputWindowTellsItsValuesAndChart)
     EXPECT_EQ(slider->role(), QAccessible::Slider);
     EXPECT_EQ(slider->text(QAccessible::Name), "Ponderea conexiunii w");
     ASSERT_NE(slider->valueInterface(), nullptr);
-    EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), 5);
-    EXPECT_EQ(slider->valueInterface()->minimumValue().toInt(), -10);
-    EXPECT_EQ(slider->valueInterface()->maximumValue().toInt(), 10);
+    // The weight w the slider sets, not its position 5 of -10 .. 10.
+    EXPECT_EQ(slider->valueInterface()->currentValue().toDouble(), 0.5);
+    EXPECT_EQ(slider->valueInterface()->minimumValue().toDouble(), -1);
+    EXPECT_EQ(slider->valueInterface()->maximumValue().toDouble(), 1);
+    EXPECT_EQ(slider->text(QAccessible::Description), "0.5");
 
     EXPECT_EQ(Accessible(form.Label17)->role(), QAccessible::StaticText);
     EXPECT_EQ(AccessibleName(form.Label17), "0.5");
@@ -117,6 +121,71 @@ TEST_F(ScreenReader, NetworkWindowTellsTheHiddenOutputsAndItsThreeCharts)
         EXPECT_TRUE(AccessibleDescription(chart).contains("puncte")) << AccessibleDescription(chart).toStdString();
     }
     EXPECT_TRUE(AccessibleDescription(form.Chart3).contains("51 puncte"));
+}
+
+// Every slider of every window tells the value its label shows, in the user's
+// decimal separator, before any move, after moves by keys and after a value set
+// by the screen reader itself.
+class SliderValuesHeard : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_P(SliderValuesHeard, AsTheirLabelsShowThemInTheUsersSeparator)
+{
+    for (const LocaleCase& locale : UserLocales()) {
+        SCOPED_TRACE(locale.name);
+        QLocale::setDefault(locale.locale);
+        TestWindow window = GetParam().create();
+        window.form->Show();
+        for (const SliderView& s : window.view.sliders) {
+            SCOPED_TRACE(s.name.toStdString());
+            const auto expectHeard = [&](int position) {
+                const QString shown =
+                    LocalText(QString::fromStdString(SliderText(position, s.scale)), locale.separator);
+                const SliderReading heard = ReadSlider(s.slider);
+                EXPECT_EQ(s.value->Caption(), shown);
+                EXPECT_EQ(heard.description, shown);
+                EXPECT_EQ(heard.valueText, shown);
+                EXPECT_DOUBLE_EQ(heard.value, SliderValue(position, s.scale));
+                EXPECT_DOUBLE_EQ(heard.minimum, SliderValue(s.slider->minimum(), s.scale));
+                EXPECT_DOUBLE_EQ(heard.maximum, SliderValue(s.slider->maximum(), s.scale));
+                EXPECT_DOUBLE_EQ(heard.step, SliderValue(1, s.scale));
+            };
+            expectHeard(0);
+            for (int position : {s.slider->maximum(), s.slider->minimum(), s.slider->minimum() + 3})
+                MoveSlider(s.slider, position);
+            expectHeard(s.slider->minimum() + 3);
+
+            // One key moves it on, and it tells the new value at once.
+            PressKey(s.slider, Qt::Key_Right);
+            expectHeard(s.slider->minimum() + 4);
+
+            // A screen reader that sets the value moves the slider, and the window follows.
+            SetSliderValue(s.slider, SliderValue(1, s.scale));
+            EXPECT_EQ(s.slider->Position(), 1);
+            expectHeard(1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SliderValuesHeard, ::testing::ValuesIn(AllNeuronWindows()), WindowCaseName);
+
+// The case the user met: the input p at 0.4 is heard as 0.4, or 0,4 under a
+// Romanian locale, not as the slider's position 4.
+TEST(SliderValueHeard, InputOfTheOneInputNeuronAtFourTenths)
+{
+    for (const LocaleCase& locale : UserLocales()) {
+        QLocale::setDefault(locale.locale);
+        TForm1 form;
+        form.Show();
+        MoveSlider(form.TrackBar1, 4);
+        EXPECT_EQ(AccessibleDescription(form.TrackBar1), LocalText("0.4", locale.separator)) << locale.name;
+        EXPECT_EQ(ReadSlider(form.TrackBar1).value, 0.4);
+        // The window computed with what it shows.
+        EXPECT_EQ(form.InputP, 0.4);
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(ScreenReader, StartMenuButtonsSayWhereTheyLead)
