@@ -2,8 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -14,6 +18,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -230,6 +235,28 @@ std::vector<double> Integers(int from, int to)
     for (int i = from; i <= to; ++i)
         values.push_back(i);
     return values;
+}
+
+QStringList AxisLabels(const tk::Chart* chart, Qt::Orientation orientation)
+{
+    const QChart* shown = chart->findChild<QChartView*>()->chart();
+    const QRectF plot = shown->plotArea();
+    std::vector<std::pair<double, QString>> found;
+    for (QGraphicsItem* item : shown->scene()->items()) {
+        const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty())
+            continue;
+        const QRectF box = text->sceneBoundingRect();
+        if (orientation == Qt::Horizontal && box.top() >= plot.bottom())
+            found.emplace_back(box.center().x(), text->toPlainText());
+        if (orientation == Qt::Vertical && box.right() <= plot.left())
+            found.emplace_back(-box.center().y(), text->toPlainText());
+    }
+    std::sort(found.begin(), found.end());
+    QStringList labels;
+    for (const auto& [place, label] : found)
+        labels << label;
+    return labels;
 }
 
 QStringList Captions(std::initializer_list<const tk::Label*> labels)

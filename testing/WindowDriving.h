@@ -92,6 +92,9 @@ std::vector<double> Ordinates(const std::vector<QPointF>& points);
 // The integers from..to.
 std::vector<double> Integers(int from, int to);
 
+// The labels a chart's axis shows, left to right or bottom to top.
+QStringList AxisLabels(const tk::Chart* chart, Qt::Orientation orientation);
+
 QStringList Captions(std::initializer_list<const tk::Label*> labels);
 QStringList Texts(std::initializer_list<const tk::Edit*> fields);
 

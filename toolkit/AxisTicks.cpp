@@ -193,6 +193,7 @@ TickLayout LayOutTicks(const TickRequest& given)
     layout.step = step;
     layout.low = ticks.low;
     layout.high = request.roundOut ? ticks.high + step * TopAllowance : ticks.high;
+    layout.shownHigh = ticks.high;
     layout.anchor = TickValue(ticks, 0, step);
 
     // The short general form (0.5, 1, 1000000) when Qt's running sum writes

@@ -52,6 +52,9 @@ struct TickRequest {
 struct TickLayout {
     double low = 0;  // the range to give the Qt axis
     double high = 1;
+    // The top of the range as the axis shows it: `high` reaches a hair beyond a
+    // rounded-out top so that Qt Charts still writes the top label.
+    double shownHigh = 1;
     double step = 1;      // its tick interval
     double anchor = 0;    // and tick anchor
     QString labelFormat;  // its label format

@@ -59,6 +59,8 @@ struct Chart::Impl {
     std::vector<QLineSeries*> drawn;  // the Qt series of series[i]
     std::vector<bool> dotted;         // drawn[i] shows its point as a dot
     ChartDescriber describe;
+    std::pair<double, double> bottomShown{0, 0};  // the ranges the axes show
+    std::pair<double, double> leftShown{0, 0};
     bool pending = false;
     int sampledColumns = 0;  // pixel columns the last redraw reduced series for, 0 if none
     double rightMarginPercent = 3;
@@ -266,8 +268,14 @@ void Chart::Describe()
     const Impl& d = *impl_;
     if (!d.describe)
         return;
-    ChartContents contents{d.chart->title(), {}, d.bottom->minimum_, d.bottom->maximum_, d.left->minimum_,
-                           d.left->maximum_};
+    // The ranges the axes show, which an automatic axis widens to whole label
+    // steps (and gives an empty chart of its own): what a sighted user reads.
+    ChartContents contents{.title = d.chart->title(),
+                           .pointCounts = {},
+                           .bottomMinimum = d.bottomShown.first,
+                           .bottomMaximum = d.bottomShown.second,
+                           .leftMinimum = d.leftShown.first,
+                           .leftMaximum = d.leftShown.second};
     for (const auto& series : d.series)
         contents.pointCounts.push_back(series->Count());
     setAccessibleDescription(d.describe(contents));
@@ -303,8 +311,8 @@ void Chart::Redraw()
     const double plotHeight = plot.height() >= 2 ? plot.height() : std::max(1, height() - 40);
     const int columns = PixelColumns(plotWidth);
     // Axes first: Qt maps every drawn point again at each change of an axis.
-    ShowAxis(*d.bottom, plotWidth);
-    ShowAxis(*d.left, plotHeight);
+    d.bottomShown = ShowAxis(*d.bottom, plotWidth);
+    d.leftShown = ShowAxis(*d.left, plotHeight);
     const double xFrom = d.axisX->min();
     const double xTo = d.axisX->max();
     d.sampledColumns = 0;
@@ -360,7 +368,7 @@ void Chart::FollowData(ChartAxis& axis) const
     axis.maximum_ = highest;
 }
 
-void Chart::ShowAxis(const ChartAxis& axis, double plotPixels) const
+std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixels) const
 {
     detail::TickRequest request;
     if (axis.automatic_) {
@@ -413,6 +421,7 @@ void Chart::ShowAxis(const ChartAxis& axis, double plotPixels) const
         qaxis->setTickAnchor(layout.anchor);
         qaxis->setRange(layout.low, layout.high);
     }
+    return {layout.low, layout.shownHigh};
 }
 
 void Chart::ApplyFonts()

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 class QValueAxis;
@@ -100,7 +101,8 @@ private:
     double labelIncrement_ = 0;
 };
 
-// What a chart shows, for the caller to put into words for screen readers.
+// What a chart shows, for the caller to put into words for screen readers: the
+// number of points of each series and the range each axis shows as drawn.
 struct ChartContents {
     QString title;
     std::vector<int> pointCounts;  // of each series, in the order they were added
@@ -139,7 +141,8 @@ private:
     int PixelColumns(double plotWidth) const;
     void FollowData(ChartAxis& axis) const;
     bool AnyPoint() const;
-    void ShowAxis(const ChartAxis& axis, double plotPixels) const;
+    // Lays out the axis's ticks and labels; returns the range it shows.
+    std::pair<double, double> ShowAxis(const ChartAxis& axis, double plotPixels) const;
     void Describe();
     void ApplyFonts();
     void ApplyMargins();

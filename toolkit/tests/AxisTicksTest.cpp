@@ -63,7 +63,11 @@ TEST_P(AxisLabels, LieOnRoundStepsAndReadWell)
     // The shown range holds the values; an automatic one is as wide as its ticks.
     EXPECT_LE(layout.low, c.low);
     EXPECT_GE(layout.high, c.high);
+    // The range as the axis shows it ends at its last label when rounded out.
+    EXPECT_GE(layout.shownHigh, c.high);
+    EXPECT_LE(layout.shownHigh, layout.high);
     if (c.automatic) {
+        EXPECT_NEAR(layout.shownHigh, layout.low + layout.step * (layout.labels.size() - 1), layout.step * 1e-9);
         EXPECT_NEAR(layout.high - layout.low, layout.step * (layout.labels.size() - 1), layout.step * 1e-5);
         // Labels at least as far apart as they are wide, and 50 pixels.
         if (c.horizontal) {

@@ -367,7 +367,9 @@ TEST_F(ChartFixture, SinglePointIsDrawnAsADot)
     EXPECT_FALSE(Drawn(0)->pointsVisible());
 }
 
-// The caller words what a screen reader hears; the chart supplies the facts.
+// The caller words what a screen reader hears; the chart supplies the facts:
+// the point counts and the ranges the axes show, which an automatic axis takes
+// from its empty view, then widens around the data to whole label steps.
 TEST_F(ChartFixture, DescriptionIsWordedByTheCaller)
 {
     tk::LineSeries* errors = ErrorChart();
@@ -380,17 +382,39 @@ TEST_F(ChartFixture, DescriptionIsWordedByTheCaller)
         seen.push_back(contents);
         return QString("%1 points").arg(contents.pointCounts.at(0));
     });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().bottomMinimum, 0);
+    EXPECT_EQ(seen.back().bottomMaximum, 10);
+    EXPECT_EQ(seen.back().leftMinimum, 0);
+    EXPECT_EQ(seen.back().leftMaximum, 2);
+
     errors->AddXY(1, 0.5);
     errors->AddXY(3, 0.25);
+    errors->AddXY(7, 0.3);
     ProcessEvents();
-    EXPECT_EQ(chart.accessibleDescription(), "2 points");
-    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(chart.accessibleDescription(), "3 points");
     const tk::ChartContents& last = seen.back();
     EXPECT_EQ(last.title, "Errors");
-    EXPECT_EQ(last.bottomMinimum, 1);
-    EXPECT_EQ(last.bottomMaximum, 3);
-    EXPECT_EQ(last.leftMinimum, 0.25);
-    EXPECT_EQ(last.leftMaximum, 0.5);
+    EXPECT_EQ(last.pointCounts, std::vector<int>{3});
+    // From the first label to the last, around the data (1 to 7, 0.25 to 0.5).
+    const QStringList bottom = Labels(Qt::Horizontal);
+    const QStringList left = Labels(Qt::Vertical);
+    ASSERT_FALSE(bottom.isEmpty() || left.isEmpty());
+    EXPECT_EQ(last.bottomMinimum, bottom.front().toDouble());
+    EXPECT_EQ(last.bottomMaximum, bottom.back().toDouble());
+    EXPECT_EQ(last.leftMinimum, left.front().toDouble());
+    EXPECT_EQ(last.leftMaximum, left.back().toDouble());
+    EXPECT_LE(last.bottomMinimum, 1);
+    EXPECT_GE(last.bottomMaximum, 7);
+    EXPECT_LE(last.leftMinimum, 0.25);
+    EXPECT_GE(last.leftMaximum, 0.5);
+
+    // A fixed axis shows exactly its bounds.
+    chart.LeftAxis().SetAutomatic(false);
+    chart.LeftAxis().SetMinMax(-0.05, 2.05);
+    ProcessEvents();
+    EXPECT_EQ(seen.back().leftMinimum, -0.05);
+    EXPECT_EQ(seen.back().leftMaximum, 2.05);
 }
 
 TEST_F(ChartFixture, SeriesKeepsItsColour)

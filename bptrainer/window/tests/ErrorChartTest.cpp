@@ -1,6 +1,6 @@
 // The error chart as the user sees it: no negative cycle or error before the
 // first run, a dot for a run that overflowed in its first cycle, and what a
-// screen reader hears of it.
+// screen reader hears of it, which is what is drawn.
 
 #include "TrainerWindowFixture.h"
 #include "toolkit/LocaleNumbers.h"
@@ -9,7 +9,7 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QValueAxis>
-#include <algorithm>
+#include <gmock/gmock.h>
 
 namespace bptrainer {
 namespace {
@@ -51,18 +51,47 @@ TEST_F(TrainerWindowTest, RunOverflowingInItsFirstCycleLeavesAVisibleDot)
     }
 }
 
-TEST_F(TrainerWindowTest, ScreenReaderHearsTheErrorChartsPointsAndRanges)
+// What a screen reader hears of the chart is what is drawn: the points of the
+// series and the ranges the axes show, before any run (0 to 10 cycles, 0 to 2
+// error), after runs under either display option, and after an initialisation.
+TEST_F(TrainerWindowTest, ScreenReaderHearsTheErrorChartAsDrawn)
 {
+    const auto description = [this] {
+        tk::testing::ProcessEvents();
+        const QStringList cycles = tk::testing::AxisLabels(form->Chart1, Qt::Horizontal);
+        const QStringList errors = tk::testing::AxisLabels(form->Chart1, Qt::Vertical);
+        const int count = form->Series1->Count();
+        EXPECT_FALSE(cycles.isEmpty() || errors.isEmpty());
+        if (cycles.isEmpty() || errors.isEmpty())
+            return std::string();
+        const QString drawn = QString("seria 1: %1 %2; axa orizontala de la %3 la %4; axa verticala de la %5 la %6")
+                                  .arg(count)
+                                  .arg(count == 1 ? "punct" : "puncte")
+                                  .arg(cycles.front(), cycles.back(), errors.front(), errors.back());
+        EXPECT_EQ(form->Chart1->accessibleDescription().toStdString(), drawn.toStdString());
+        return form->Chart1->accessibleDescription().toStdString();
+    };
+
+    EXPECT_EQ(description(), "seria 1: 0 puncte; axa orizontala de la 0 la 10; axa verticala de la 0 la 2");
     InitFixed(LogicXor, Batch);
-    Train("0.5", "3");
-    std::vector<double> errors;
-    for (const QPointF& p : form->Series1->Points())
-        errors.push_back(p.y());
-    ASSERT_EQ(errors.size(), 3u);
-    const auto [lowest, highest] = std::minmax_element(errors.begin(), errors.end());
-    EXPECT_EQ(form->Chart1->accessibleDescription(),
-              QString("seria 1: 3 puncte; axa orizontala de la 1 la 3; axa verticala de la %1 la %2")
-                  .arg(tk::GeneralText(*lowest), tk::GeneralText(*highest)));
+    EXPECT_EQ(description(), "seria 1: 0 puncte; axa orizontala de la 0 la 10; axa verticala de la 0 la 2");
+
+    Train("0.5", "300");
+    EXPECT_THAT(description(), ::testing::StartsWith("seria 1: 300 puncte; axa orizontala de la 0 la 300;"));
+    // "Pe numarul de cicluri total efectuat": the next run adds to the chart.
+    tk::testing::ChooseOption(form->RadioGroupEroare, 1);
+    Train("0.5", "200");
+    EXPECT_THAT(description(), ::testing::StartsWith("seria 1: 500 puncte; axa orizontala de la 0 la 500;"));
+    // "Pe numarul de cicluri de antrenare": the next run alone.
+    tk::testing::ChooseOption(form->RadioGroupEroare, 0);
+    Train("0.5", "7");
+    EXPECT_THAT(description(), ::testing::StartsWith("seria 1: 7 puncte;"));
+    const QStringList cycles = tk::testing::AxisLabels(form->Chart1, Qt::Horizontal);
+    EXPECT_LE(cycles.front().toDouble(), 501);
+    EXPECT_GE(cycles.back().toDouble(), 507);
+
+    tk::testing::Click(form->Button1);
+    EXPECT_EQ(description(), "seria 1: 0 puncte; axa orizontala de la 0 la 10; axa verticala de la 0 la 2");
 }
 
 }  // namespace
