@@ -1,8 +1,9 @@
-// main() of the window tests: a QApplication on the offscreen platform, and the
-// dialog recorder and the long runs' fake clock installed and reset before every
-// test.
+// main() of the window tests: a QApplication on the offscreen platform in the
+// programs' font, and the dialog recorder and the long runs' fake clock installed
+// and reset before every test.
 
 #include "testing/TestSupport.h"
+#include "toolkit/Form.h"
 #include "toolkit/LongRun.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window in the programs' font, as tk::Application sets it.
+    tk::UseProgramFont();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBetweenTests);
     return RUN_ALL_TESTS();
 }

@@ -18,6 +18,7 @@ Application::Application(int& argc, char** argv)
         app_ = std::make_unique<QApplication>(argc, argv);
     // The program ends when the main form closes, not when the last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
+    UseProgramFont();
     runningApplication = this;
     mainForm = nullptr;
 }

@@ -10,14 +10,28 @@ namespace {
 
 DialogSink* installedSink = nullptr;
 
-void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text)
+std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    return std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+}
+
+void ShowBox(std::unique_ptr<QMessageBox> box)
 {
     detail::UnguardedScope freshLevel;
-    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    box->exec();
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> WarningBox(const QString& text)
+{
+    return MakeBox(QMessageBox::Warning, QStringLiteral("Warning"), text);
+}
+
+std::unique_ptr<QMessageBox> ErrorBox(const QString& text)
+{
+    return MakeBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text);
+}
 
 void SetDialogSink(DialogSink* sink) { installedSink = sink; }
 
@@ -26,7 +40,7 @@ void ShowWarning(const QString& text)
     if (installedSink)
         installedSink->Warning(text);
     else
-        ShowBox(QMessageBox::Warning, QStringLiteral("Warning"), text);
+        ShowBox(WarningBox(text));
 }
 
 void Beep()
@@ -42,7 +56,7 @@ void ReportError(const QString& text)
     if (installedSink)
         installedSink->ErrorReport(text);
     else
-        ShowBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text);
+        ShowBox(ErrorBox(text));
 }
 
 }  // namespace tk

@@ -2,6 +2,9 @@
 // The modal boxes and the beep, behind one seam that tests can intercept.
 
 #include <QString>
+#include <memory>
+
+class QMessageBox;
 
 namespace tk {
 
@@ -19,5 +22,10 @@ void SetDialogSink(DialogSink* sink);
 void ShowWarning(const QString& text);
 void Beep();
 void ReportError(const QString& text);
+
+// The boxes ShowWarning and ReportError show, made but not shown (over the
+// active window, in the program's font): tests look at them.
+std::unique_ptr<QMessageBox> WarningBox(const QString& text);
+std::unique_ptr<QMessageBox> ErrorBox(const QString& text);
 
 }  // namespace tk

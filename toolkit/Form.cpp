@@ -197,6 +197,13 @@ QFont DefaultFormFont()
     return font;
 }
 
+void UseProgramFont()
+{
+    // Without a class name this also drops the fonts the platform theme gave
+    // single classes (menus, message boxes, tooltips).
+    QApplication::setFont(DefaultFormFont());
+}
+
 QColor ButtonFaceColor() { return QApplication::palette().color(QPalette::Button); }
 
 QColor MenuColor() { return QApplication::palette("QMenu").color(QPalette::Window); }

@@ -69,6 +69,9 @@ private:
 // The font of every form of both programs: a narrow face 11 pixels high, close
 // to the 8-point face the layouts were made for.
 QFont DefaultFormFont();
+// Makes the form font the application's, so that every window that sets none
+// of its own shows in it too: progress windows, message boxes, menus, tooltips.
+void UseProgramFont();
 
 // The system colours the forms use.
 QColor ButtonFaceColor();

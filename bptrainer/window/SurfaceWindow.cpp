@@ -1,11 +1,10 @@
 #include "window/SurfaceWindow.h"
 
 #include "core/FloatingPointError.h"
+#include "toolkit/ToolWindowPlace.h"
 #include "window/SurfaceView.h"
 
 #include <QKeyEvent>
-#include <QScreen>
-#include <algorithm>
 #include <stdexcept>
 
 namespace bptrainer {
@@ -14,8 +13,6 @@ namespace {
 
 const QString NoNetwork = "Nu exista inca o retea: alegeti neuronii ascunsi si ponderile initiale.";
 const QString OutOfRange = "Iesirea retelei nu poate fi calculata: o valoare depaseste domeniul numerelor.";
-
-constexpr int Gap = 6;  // between the trainer and this window
 
 }  // namespace
 
@@ -40,7 +37,7 @@ SurfaceWindow::SurfaceWindow(QWidget* owner, std::function<SurfaceSource()> sour
 void SurfaceWindow::Open()
 {
     if (!placed_ && owner_ != nullptr)
-        PlaceBesideOwner();
+        tk::PlaceBesideOwner(this, owner_);
     placed_ = true;
     Show();
     // The window takes the keyboard at once, also when it was shown before.
@@ -90,26 +87,6 @@ void SurfaceWindow::Recompute()
     } catch (const std::invalid_argument&) {
         view_->SetUnavailable(NoNetwork);
     }
-}
-
-// Right of the trainer if the screen has room there, else left of it, else at
-// the screen's right edge; level with the trainer's top.
-void SurfaceWindow::PlaceBesideOwner()
-{
-    const QRect trainer = owner_->frameGeometry();
-    QScreen* screen = owner_->screen();
-    if (screen == nullptr)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    int x = trainer.right() + 1 + Gap;
-    if (x + outer.width() > available.right() + 1)
-        x = trainer.left() - Gap - outer.width();
-    if (x < available.left())
-        x = available.right() + 1 - outer.width();
-    const int y =
-        std::clamp(trainer.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height()));
-    move(x, y);
 }
 
 void SurfaceWindow::keyPressEvent(QKeyEvent* event)

@@ -31,7 +31,8 @@ class SurfaceWindow : public tk::Form {
 public:
     SurfaceWindow(QWidget* owner, std::function<SurfaceSource()> source);
 
-    // Shows the window beside its owner (the first time) and brings it forward.
+    // Shows the window beside its owner (the first time: wholly on the screen,
+    // covering the least of the owner) and brings it forward.
     void Open();
     // The network has changed: the surface is recomputed now if the window is
     // open, otherwise when it next opens.
@@ -57,7 +58,6 @@ protected:
 
 private:
     void Recompute();
-    void PlaceBesideOwner();
 
     QWidget* owner_;
     std::function<SurfaceSource()> source_;

@@ -3,11 +3,19 @@
 // font, a field made for a text wider than itself, a list's items.
 
 #include "testing/TextFit.h"
+#include "testing/TestSupport.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 
+#include <QDialog>
 #include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -115,6 +123,37 @@ TEST(WindowFont, IsLiberationSansNarrowElevenPixelsHigh)
     bold.setBold(true);
     EXPECT_EQ(QFontInfo(bold).family(), "Liberation Sans Narrow");
     EXPECT_TRUE(QFontInfo(bold).bold());
+}
+
+// A window that sets no font of its own shows in the forms' font too: the
+// message boxes with their text and button, menus, tooltips, any dialog.
+TEST(WindowFont, IsTheFontOfEveryDialogAndMenu)
+{
+    const auto expectFormFont = [](const QWidget* widget) {
+        SCOPED_TRACE(widget->metaObject()->className());
+        EXPECT_EQ(QFontInfo(widget->font()).family(), "Liberation Sans Narrow");
+        EXPECT_EQ(widget->font().pixelSize(), 11);
+    };
+    const QString text = "Pentru demararea procesului de antrenare trebuie precizate rata de invatare si numarul de "
+                         "cicluri de antrenare.";
+    for (const bool warning : {true, false}) {
+        const std::unique_ptr<QMessageBox> box = warning ? tk::WarningBox(text) : tk::ErrorBox(text);
+        box->show();
+        tk::testing::ProcessEvents();
+        expectFormFont(box.get());
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            expectFormFont(label);
+        const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        expectFormFont(buttons.front());
+        EXPECT_THAT(Lines(TextFit(box.get()).Problems()), IsEmpty());
+    }
+    QMenu menu;
+    menu.addAction("Copiaza");
+    expectFormFont(&menu);
+    QDialog dialog;
+    expectFormFont(&dialog);
+    EXPECT_EQ(QToolTip::font(), tk::DefaultFormFont());
 }
 
 // The trainer's 19-pixel hidden-neuron count must show "1000" whole.

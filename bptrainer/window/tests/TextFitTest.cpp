@@ -4,10 +4,13 @@
 // integer, outputs and targets, weights with two integer digits on the diagram);
 // under the C and the Romanian locale (CTest runs it at scale factor 2 as well).
 // The same for the progress window of a long run of the largest count the
-// trainer accepts. The decision surface window draws its own texts: each must
-// lie inside the view, clear of the map and of every other text.
+// trainer accepts, and for the warning and error boxes with every text they
+// show; these windows, made by the toolkit, are in the trainer's font too. The
+// decision surface window draws its own texts: each must lie inside the view,
+// clear of the map and of every other text.
 
 #include "testing/TextFit.h"
+#include "core/Refusals.h"
 #include "core/Training.h"
 #include "core/TrainingSet.h"
 #include "testing/TestSupport.h"
@@ -17,17 +20,29 @@
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <chrono>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <limits>
+#include <utility>
 
 namespace {
 
 using tk::testing::TextFit;
+
+// The window font: a window the toolkit makes shows in it as the trainer does.
+void ExpectTrainerFont(const QWidget* widget)
+{
+    SCOPED_TRACE(widget->metaObject()->className());
+    EXPECT_EQ(QFontInfo(widget->font()).family(), "Liberation Sans Narrow");
+    EXPECT_EQ(widget->font().pixelSize(), 11);
+}
 
 class TrainerWindowTextFit : public ::testing::TestWithParam<const char*> {
 protected:
@@ -94,6 +109,9 @@ TEST_P(TrainerWindowTextFit, ProgressWindowTextsHaveRoom)
         checked = true;
         const QList<QLabel*> labels = window->findChildren<QLabel*>();
         ASSERT_EQ(labels.size(), 2);
+        ExpectTrainerFont(window);
+        for (const QWidget* part : window->findChildren<QWidget*>())
+            ExpectTrainerFont(part);
         TextFit check(window);
         check.SetTexts(labels[0],
                        {QString("%1 din %1 cicluri").arg(largestCount), QString("0 din %1 cicluri").arg(largestCount)});
@@ -110,6 +128,57 @@ TEST_P(TrainerWindowTextFit, ProgressWindowTextsHaveRoom)
     EXPECT_TRUE(checked);
     EXPECT_THAT(problems, ::testing::IsEmpty());
     EXPECT_GT(form.State.TotalCycles, 0);
+    bptrainer::Form1 = nullptr;
+}
+
+// Every warning the trainer gives (its own and the refusals of its core) and the
+// reports of errors a run can end in, each in its box.
+TEST_P(TrainerWindowTextFit, WarningAndErrorBoxesShowTheirTextsWhole)
+{
+    bptrainer::TForm1 form;
+    bptrainer::Form1 = &form;
+    form.Show();
+    tk::testing::ProcessEvents();
+    tk::testing::RecordedDialogs& dialogs = tk::testing::Dialogs();
+    tk::testing::ChooseOption(form.RadioGroupFunctie, bptrainer::LogicXor);
+    tk::testing::ChooseOption(form.RadioGroupInvatare, bptrainer::Batch);
+    tk::testing::ChooseOption(form.RadioGroupPrag, 0);
+    tk::testing::ChooseOption(form.RadioGrupNeuroni, 0);
+    tk::testing::Click(form.Button1);
+    tk::testing::Click(form.Button2);  // no rate, no count
+    tk::testing::ReplaceText(form.Edit8, tk::GeneralText(1e6));
+    tk::testing::ReplaceText(form.Edit7, "10");
+    tk::testing::Click(form.Button2);  // overflows
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+
+    QStringList warnings = dialogs.warnings;
+    warnings << QString::fromStdString(bptrainer::HiddenCountRefusal());
+    bptrainer::TrainerState ready = form.State;
+    bptrainer::TrainerState none;
+    const std::pair<const bptrainer::TrainerState*, int> refused[] = {{&none, 1}, {&ready, -1}};
+    for (const auto& [state, cycles] : refused)
+        warnings << QString::fromStdString(*bptrainer::RunRefusal(*state, bptrainer::Batch, 0.5, cycles));
+    ready.TotalCycles = std::numeric_limits<std::int32_t>::max();
+    warnings << QString::fromStdString(*bptrainer::RunRefusal(ready, bptrainer::Batch, 0.5, 1));
+    warnings << QString::fromStdString(*bptrainer::RunRefusal(form.State, bptrainer::Batch, HUGE_VAL, 1));
+    warnings << QString::fromStdString(*bptrainer::RunRefusal(form.State, bptrainer::LearningMode(7), 0.5, 1));
+
+    const auto check = [](std::unique_ptr<QMessageBox> box) {
+        SCOPED_TRACE(box->text().toStdString());
+        box->show();
+        tk::testing::ProcessEvents();
+        ExpectTrainerFont(box.get());
+        for (const QWidget* part : box->findChildren<QWidget*>())
+            ExpectTrainerFont(part);
+        TextFit fit(box.get());
+        EXPECT_THAT(fit.Problems(), ::testing::IsEmpty());
+        EXPECT_THAT(fit.AllowedCuts(), ::testing::IsEmpty());
+    };
+    for (const QString& text : warnings)
+        check(tk::WarningBox(text));
+    for (const QString& text : dialogs.errors)
+        check(tk::ErrorBox(text));
     bptrainer::Form1 = nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QToolTip>
 
 using namespace bptrainer;
@@ -225,7 +226,7 @@ TEST_F(TrainerNetworkViews, TheMouseShowsAValueWhereNoneIsWritten)
 }
 
 // The button lies in free space of the layout, covers nothing, comes last in
-// the tab order and opens the window, whose view takes the focus.
+// the tab order and opens the window on the screen, whose view takes the focus.
 TEST_F(TrainerNetworkViews, SurfaceButtonOpensTheWindowWithoutCoveringAControl)
 {
     const QRect button = form->SurfaceButton->geometry();
@@ -240,6 +241,8 @@ TEST_F(TrainerNetworkViews, SurfaceButtonOpensTheWindowWithoutCoveringAControl)
     EXPECT_FALSE(form->Surface->isVisible());
     tk::testing::Click(form->SurfaceButton);
     EXPECT_TRUE(form->Surface->isVisible());
+    // Wholly on the screen, which here is smaller than the trainer's place.
+    EXPECT_TRUE(form->Surface->screen()->availableGeometry().contains(form->Surface->frameGeometry()));
     EXPECT_EQ(form->Surface->Caption(), "Suprafata de decizie");
     EXPECT_TRUE(form->Surface->isWindow());
     EXPECT_EQ(form->Surface->parentWidget(), form.get());

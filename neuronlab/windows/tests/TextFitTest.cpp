@@ -2,7 +2,8 @@
 // with the longest texts their sliders and computations write, lists with every
 // item, buttons, memo lines; under the C and the Romanian locale (CTest runs these
 // tests at scale factor 2 as well). The network window's hidden-output fields
-// and the scale mark under its input slider are cut on purpose.
+// and the scale mark under its input slider are cut on purpose. The one box the
+// windows can show, the report of an error, shows its texts whole in their font.
 //
 // Every slider draws its thumb whole at both ends of its range.
 
@@ -11,6 +12,7 @@
 #include "core/NeuronMath.h"
 #include "testing/SliderThumb.h"
 #include "testing/TestSupport.h"
+#include "toolkit/Dialogs.h"
 #include "toolkit/LocaleNumbers.h"
 #include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
@@ -18,10 +20,13 @@
 #include "windows/neuroni2.h"
 #include "windows/neuroni3.h"
 
+#include <QFontInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <limits>
 
 using namespace neuronlab;
 
@@ -150,6 +155,36 @@ TEST_P(NeuronWindowsTextFit, NetworkWindow)
     }
     check.AllowCut(form->Label1, "the layout puts this scale mark under the input slider, which covers it");
     ExpectAllFit(form, check);
+}
+
+// A handler's error is reported in a box over the window: with the errors the
+// arithmetic raises, which the slider ranges never reach.
+TEST_P(NeuronWindowsTextFit, ErrorBox)
+{
+    Form1->Show();
+    tk::testing::ProcessEvents();
+    QStringList errors;
+    const double huge = std::numeric_limits<double>::max();
+    for (const double weight : {huge, 0.0}) {
+        try {
+            NetInput(huge * (weight == 0 ? 2 : 1), weight, 0);  // beyond the range, and infinity times 0
+        } catch (const std::exception& error) {
+            errors << QString::fromUtf8(error.what());
+        }
+    }
+    ASSERT_EQ(errors.size(), 2);
+    for (const QString& text : errors) {
+        const std::unique_ptr<QMessageBox> box = tk::ErrorBox(text);
+        box->show();
+        tk::testing::ProcessEvents();
+        for (const QWidget* part : box->findChildren<QWidget*>()) {
+            EXPECT_EQ(QFontInfo(part->font()).family(), "Liberation Sans Narrow");
+            EXPECT_EQ(part->font().pixelSize(), 11);
+        }
+        TextFit check(box.get());
+        EXPECT_THAT(Lines(check.Problems()), ::testing::IsEmpty());
+        EXPECT_THAT(Lines(check.AllowedCuts()), ::testing::IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NeuronWindowsTextFit, ::testing::Values("C", "ro_RO"),
