@@ -1,7 +1,11 @@
 #include "core/NetworkLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
 
 namespace bptrainer {
 
@@ -22,36 +26,94 @@ constexpr DiagramBox Stub2{7, 213, 28, 4};
 constexpr DiagramBox Arrow{466, 144, 26, 14};
 
 constexpr double Gap = 2;  // between a value's box and anything else
+constexpr double Pi = 3.14159265358979323846;
 
+// A point in a box's own frame: from its centre, along its turned sides.
+DiagramPoint InBox(const DiagramBox& box, DiagramPoint p)
+{
+    const DiagramPoint c = box.Centre();
+    const double cosine = std::cos(box.angle), sine = std::sin(box.angle);
+    const double dx = p.x - c.x, dy = p.y - c.y;
+    return {dx * cosine + dy * sine, -dx * sine + dy * cosine};
+}
+
+std::array<DiagramPoint, 4> Corners(const DiagramBox& box)
+{
+    const DiagramPoint c = box.Centre();
+    const double cosine = std::cos(box.angle), sine = std::sin(box.angle);
+    std::array<DiagramPoint, 4> corners;
+    int i = 0;
+    for (const double x : {-box.width / 2, box.width / 2})
+        for (const double y : {-box.height / 2, box.height / 2})
+            corners[i++] = {c.x + x * cosine - y * sine, c.y + x * sine + y * cosine};
+    return corners;
+}
+
+// Half the box's diagonal: no part of it lies further from its centre.
+double Reach(const DiagramBox& box) { return 0.5 * std::hypot(box.width, box.height); }
+
+double Between(DiagramPoint a, DiagramPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Whether two boxes come closer than Gap: unless some side of one of them
+// separates them (by that much), they do.
 bool Overlap(const DiagramBox& a, const DiagramBox& b)
 {
-    return a.left < b.left + b.width + Gap && b.left < a.left + a.width + Gap && a.top < b.top + b.height + Gap &&
-           b.top < a.top + a.height + Gap;
+    if (Between(a.Centre(), b.Centre()) >= Reach(a) + Reach(b) + Gap)
+        return false;
+    const std::array<DiagramPoint, 4> ca = Corners(a), cb = Corners(b);
+    for (const double angle : {a.angle, a.angle + Pi / 2, b.angle, b.angle + Pi / 2}) {
+        const double ux = std::cos(angle), uy = std::sin(angle);
+        const auto span = [&](const std::array<DiagramPoint, 4>& corners) {
+            double low = corners[0].x * ux + corners[0].y * uy, high = low;
+            for (const DiagramPoint& p : corners) {
+                low = std::min(low, p.x * ux + p.y * uy);
+                high = std::max(high, p.x * ux + p.y * uy);
+            }
+            return std::pair(low, high);
+        };
+        const auto [lowA, highA] = span(ca);
+        const auto [lowB, highB] = span(cb);
+        if (highA + Gap <= lowB + 1e-9 || highB + Gap <= lowA + 1e-9)
+            return false;
+    }
+    return true;
+}
+
+double DistanceToBox(DiagramPoint p, const DiagramBox& box)
+{
+    const DiagramPoint q = InBox(box, p);
+    return std::hypot(std::max(std::fabs(q.x) - box.width / 2, 0.0), std::max(std::fabs(q.y) - box.height / 2, 0.0));
 }
 
 bool Overlap(const DiagramBox& box, const DiagramNode& node)
 {
-    const double nx = std::clamp(node.centre.x, box.left, box.left + box.width);
-    const double ny = std::clamp(node.centre.y, box.top, box.top + box.height);
-    return std::hypot(node.centre.x - nx, node.centre.y - ny) < node.radius + Gap;
+    return DistanceToBox(node.centre, box) < node.radius + Gap;
 }
 
-// Whether the segment a-b passes through the box (grown by Gap), by clipping the
-// segment to the box's slabs (Liang and Barsky).
-bool Crosses(DiagramPoint a, DiagramPoint b, const DiagramBox& box)
+bool InsidePicture(const DiagramBox& box)
 {
+    for (const DiagramPoint& p : Corners(box))
+        if (p.x < 0 || p.y < 0 || p.x > DiagramWidth || p.y > DiagramHeight)
+            return false;
+    return true;
+}
+
+// Whether the segment a-b passes through the box (grown by `grow`), by clipping
+// the segment, in the box's frame, to the box's slabs (Liang and Barsky).
+bool Crosses(DiagramPoint a, DiagramPoint b, const DiagramBox& box, double grow = Gap)
+{
+    const DiagramPoint from = InBox(box, a), to = InBox(box, b);
     double t0 = 0, t1 = 1;
-    const double d[2] = {b.x - a.x, b.y - a.y};
-    const double start[2] = {a.x, a.y};
-    const double low[2] = {box.left - Gap, box.top - Gap};
-    const double high[2] = {box.left + box.width + Gap, box.top + box.height + Gap};
+    const double d[2] = {to.x - from.x, to.y - from.y};
+    const double start[2] = {from.x, from.y};
+    const double high[2] = {box.width / 2 + grow, box.height / 2 + grow};
     for (int axis = 0; axis < 2; ++axis) {
         if (d[axis] == 0) {
-            if (start[axis] < low[axis] || start[axis] > high[axis])
+            if (std::fabs(start[axis]) > high[axis])
                 return false;
             continue;
         }
-        double enter = (low[axis] - start[axis]) / d[axis];
+        double enter = (-high[axis] - start[axis]) / d[axis];
         double leave = (high[axis] - start[axis]) / d[axis];
         if (enter > leave)
             std::swap(enter, leave);
@@ -73,98 +135,6 @@ bool Touches(const DiagramValue& connection, const DiagramValue& value)
     return threshold && (same(connection.from, value.from) || same(connection.to, value.from));
 }
 
-DiagramBox BoxAround(DiagramPoint centre, double width, double height)
-{
-    return {centre.x - width / 2, centre.y - height / 2, width, height};
-}
-
-// Places value boxes one by one where they overlap nothing placed before them,
-// no neuron, nothing fixed and no connection but their own (so that a reader
-// sees which line a value belongs to), and stay inside the picture.
-class Placer {
-public:
-    Placer(const NetworkLayout& layout, double width, double height) : layout_(layout), width_(width), height_(height)
-    {
-    }
-
-    std::optional<DiagramBox> Place(const DiagramValue& value, const std::vector<DiagramPoint>& centres)
-    {
-        for (DiagramPoint centre : centres) {
-            const DiagramBox box = BoxAround(centre, width_, height_);
-            if (Free(box, &value)) {
-                placed_.push_back(box);
-                return box;
-            }
-        }
-        return std::nullopt;
-    }
-
-    // Box centres beside a connection, at points along it from the middle
-    // outwards, just clear of the line on either side.
-    std::vector<DiagramPoint> BesideConnection(const DiagramNode& from, const DiagramNode& to) const
-    {
-        const double dx = to.centre.x - from.centre.x;
-        const double dy = to.centre.y - from.centre.y;
-        const double length = std::hypot(dx, dy);
-        const double nx = -dy / length, ny = dx / length;  // a unit normal
-        const double clearance = std::fabs(nx) * width_ / 2 + std::fabs(ny) * height_ / 2 + Gap;
-        std::vector<DiagramPoint> centres;
-        for (double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.25, 0.75, 0.2, 0.8}) {
-            const DiagramPoint on{from.centre.x + t * dx, from.centre.y + t * dy};
-            // Above the line first (the normal with the smaller y).
-            const double side = ny <= 0 ? 1 : -1;
-            centres.push_back({on.x + side * clearance * nx, on.y + side * clearance * ny});
-            centres.push_back({on.x - side * clearance * nx, on.y - side * clearance * ny});
-        }
-        return centres;
-    }
-
-    // Box centres round a neuron: the sides listed first.
-    std::vector<DiagramPoint> AroundNeuron(const DiagramNode& node, bool aboveFirst) const
-    {
-        const DiagramPoint c = node.centre;
-        const double r = node.radius;
-        const DiagramPoint below{c.x, c.y + r + Gap + height_ / 2};
-        const DiagramPoint above{c.x, c.y - r - Gap - height_ / 2};
-        const DiagramPoint right{c.x + r + Gap + width_ / 2, c.y};
-        const DiagramPoint left{c.x - r - Gap - width_ / 2, c.y};
-        if (aboveFirst)
-            return {above, below, right, left};
-        return {below, above, right, left};
-    }
-
-private:
-    bool Free(const DiagramBox& box, const DiagramValue* own) const
-    {
-        for (const DiagramValue& value : layout_.values) {
-            const bool connection = value.from.x != value.to.x || value.from.y != value.to.y;
-            if (connection && &value != own && !Touches(value, *own) && Crosses(value.from, value.to, box))
-                return false;
-        }
-        if (box.left < 0 || box.top < 0 || box.left + box.width > DiagramWidth || box.top + box.height > DiagramHeight)
-            return false;
-        for (const DiagramBox& fixed : {Stub1, Stub2, Arrow})
-            if (Overlap(box, fixed))
-                return false;
-        for (const DiagramNode& node : layout_.inputs)
-            if (Overlap(box, node))
-                return false;
-        if (Overlap(box, layout_.output))
-            return false;
-        for (const DiagramNode& node : layout_.hiddenNodes)
-            if (Overlap(box, node))
-                return false;
-        for (const DiagramBox& other : placed_)
-            if (Overlap(box, other))
-                return false;
-        return true;
-    }
-
-    const NetworkLayout& layout_;
-    double width_, height_;
-    std::vector<DiagramBox> placed_;
-};
-
 double DistanceToSegment(DiagramPoint p, DiagramPoint a, DiagramPoint b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -173,6 +143,213 @@ double DistanceToSegment(DiagramPoint p, DiagramPoint a, DiagramPoint b)
         lengthSquared > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0, 1.0) : 0;
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
+
+// How far a box lies from a segment; 0 when the segment crosses it.
+double Distance(const DiagramBox& box, DiagramPoint a, DiagramPoint b)
+{
+    if (Crosses(a, b, box, 0))
+        return 0;
+    double distance = std::min(DistanceToBox(a, box), DistanceToBox(b, box));
+    for (const DiagramPoint& corner : Corners(box))
+        distance = std::min(distance, DistanceToSegment(corner, a, b));
+    return distance;
+}
+
+DiagramBox BoxAround(DiagramPoint centre, double width, double height, double angle = 0)
+{
+    return {centre.x - width / 2, centre.y - height / 2, width, height, angle};
+}
+
+// Places value boxes one by one, each where it overlaps nothing placed before
+// it, no neuron and nothing fixed, stays inside the picture and reads best: a
+// place beside its own connection, or on it (the line then runs into the text
+// from both sides), or round its own neuron, near the middle of the connection
+// or on the neuron's preferred side. A connection of another value under the
+// text costs most, as the reader may take the text for that line's; so does a
+// place beside its line with another line as close; a line of a threshold's own
+// neuron under it costs less.
+class Placer {
+public:
+    static constexpr int Directions = 24;
+
+    // How weights are written: level, or turned to run along their connections.
+    enum class Weights { Level, Turned };
+
+    Placer(const NetworkLayout& layout, double width, double height, Weights weights)
+        : layout_(&layout), width_(width), height_(height), weights_(weights)
+    {
+    }
+
+    // A box, whether it lies beside its connection, and what it costs beyond the
+    // lines under and beside it.
+    struct Spot {
+        DiagramBox box;
+        double cost;
+        bool beside = false;
+        bool unclear = false;
+    };
+
+    // The cheapest free spot for `value`, if there is one, taken; `unclear` says
+    // whether a line of another value lies under it or as close as its own.
+    std::optional<Spot> Place(const DiagramValue& value, const std::vector<Spot>& spots)
+    {
+        std::optional<Spot> best;
+        for (const Spot& spot : spots) {
+            if (best && spot.cost >= best->cost)
+                break;  // the spots come cheapest first
+            if (!Free(spot.box))
+                continue;
+            const auto [lines, unclear] = LinesAt(spot, value);
+            if (!best || spot.cost + lines < best->cost)
+                best = Spot{spot.box, spot.cost + lines, spot.beside, unclear};
+        }
+        if (best)
+            placed_.push_back(best->box);
+        return best;
+    }
+
+    // Boxes beside a connection, above the line first, and on it, at points
+    // along the part between the disks, from the middle outwards: level, or
+    // turned to run along the line where level ones would lie across others.
+    std::vector<Spot> AlongConnection(const DiagramNode& from, const DiagramNode& to) const
+    {
+        const double dx = to.centre.x - from.centre.x;
+        const double dy = to.centre.y - from.centre.y;
+        const double length = std::hypot(dx, dy);
+        const double ux = dx / length, uy = dy / length;
+        // The unit normal with the smaller y: above the line.
+        const bool flip = uy > 0 || (uy == 0 && ux < 0);
+        const double nx = flip ? uy : -uy;
+        const double ny = flip ? -ux : ux;
+        const double level = std::fabs(nx) * width_ / 2 + std::fabs(ny) * height_ / 2 + Gap;
+        const double turned = height_ / 2 + Gap;
+        // Text runs left to right: the line's angle within a quarter turn of level.
+        double angle = std::atan2(dy, dx);
+        if (angle > Pi / 2)
+            angle -= Pi;
+        if (angle <= -Pi / 2)
+            angle += Pi;
+        std::vector<Spot> spots;
+        for (double along = from.radius + Gap; along <= length - to.radius - Gap; along += AlongStep) {
+            const DiagramPoint on{from.centre.x + along * ux, from.centre.y + along * uy};
+            const double fromMiddle = std::fabs(along / length - 0.5) * OffMiddleCost;
+            if (weights_ == Weights::Level) {
+                spots.push_back({BoxAround({on.x + level * nx, on.y + level * ny}, width_, height_), fromMiddle, true});
+                spots.push_back(
+                    {BoxAround({on.x - level * nx, on.y - level * ny}, width_, height_), fromMiddle + BelowCost, true});
+                spots.push_back({BoxAround(on, width_, height_), fromMiddle + OnLineCost});
+            } else {
+                const double cost = fromMiddle + TurnedCost;
+                spots.push_back(
+                    {BoxAround({on.x + turned * nx, on.y + turned * ny}, width_, height_, angle), cost, true});
+                spots.push_back({BoxAround({on.x - turned * nx, on.y - turned * ny}, width_, height_, angle),
+                                 cost + BelowCost, true});
+                spots.push_back({BoxAround(on, width_, height_, angle), cost + OnLineCost});
+            }
+        }
+        return Sorted(std::move(spots));
+    }
+
+    // Boxes round a neuron, just clear of it or a little further, in every
+    // direction (or in direction `only` of the Directions alone): those nearest
+    // the preferred direction (an angle, y downwards) first.
+    std::vector<Spot> AroundNeuron(const DiagramNode& node, double preferred, int only = -1) const
+    {
+        std::vector<Spot> spots;
+        for (int step = 0; step < Directions; ++step) {
+            if (only >= 0 && step != only)
+                continue;
+            const double angle = 2 * Pi * step / Directions;
+            const double ux = std::cos(angle), uy = std::sin(angle);
+            double distance = node.radius;
+            while (Overlap(BoxAround({node.centre.x + distance * ux, node.centre.y + distance * uy}, width_, height_),
+                           node))
+                distance += 0.5;
+            const double turn = std::fabs(std::remainder(angle - preferred, 2 * Pi)) / Pi * TurnCost;
+            for (int further = 0; further < 3; ++further) {
+                const double d = distance + further * FurtherStep;
+                spots.push_back({BoxAround({node.centre.x + d * ux, node.centre.y + d * uy}, width_, height_),
+                                 turn + further * FurtherCost});
+            }
+        }
+        return Sorted(std::move(spots));
+    }
+
+private:
+    static constexpr double AlongStep = 3;
+    static constexpr double FurtherStep = 4;
+    // What a place costs: a line of another value under it, or as close beside
+    // it as its own, one of the neuron's own under it, the way from the middle of
+    // its connection to its end, below rather than above the line, on the line
+    // rather than beside it, turned rather than level, the turn from the
+    // preferred side of a neuron (half a turn), each step away from the neuron.
+    static constexpr double OtherLineCost = 10;
+    static constexpr double CloseLineCost = 12;
+    static constexpr double CloseReach = 1.5;  // heights of a text
+    static constexpr double OwnNeuronLineCost = 3;
+    static constexpr double OffMiddleCost = 4;
+    static constexpr double BelowCost = 0.25;
+    static constexpr double OnLineCost = 1.5;
+    static constexpr double TurnedCost = 1;
+    static constexpr double TurnCost = 2;
+    static constexpr double FurtherCost = 1;
+
+    static std::vector<Spot> Sorted(std::vector<Spot> spots)
+    {
+        std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) { return a.cost < b.cost; });
+        return spots;
+    }
+
+    bool Free(const DiagramBox& box) const
+    {
+        if (!InsidePicture(box))
+            return false;
+        for (const DiagramBox& fixed : {Stub1, Stub2, Arrow})
+            if (Overlap(box, fixed))
+                return false;
+        for (const DiagramNode& node : layout_->inputs)
+            if (Overlap(box, node))
+                return false;
+        if (Overlap(box, layout_->output))
+            return false;
+        for (const DiagramNode& node : layout_->hiddenNodes)
+            if (Overlap(box, node))
+                return false;
+        for (const DiagramBox& other : placed_)
+            if (Overlap(box, other))
+                return false;
+        return true;
+    }
+
+    // What the lines under and beside a spot cost, and whether any of them is
+    // another value's.
+    std::pair<double, bool> LinesAt(const Spot& spot, const DiagramValue& own) const
+    {
+        double cost = 0;
+        bool unclear = false;
+        const DiagramPoint centre = spot.box.Centre();
+        const double reach = Reach(spot.box) + std::max(Gap, CloseReach * height_);
+        for (const DiagramValue& value : layout_->values) {
+            const bool connection = value.from.x != value.to.x || value.from.y != value.to.y;
+            if (!connection || &value == &own || DistanceToSegment(centre, value.from, value.to) >= reach)
+                continue;
+            if (Crosses(value.from, value.to, spot.box)) {
+                const bool ownNeuron = Touches(value, own);
+                cost += ownNeuron ? OwnNeuronLineCost : OtherLineCost;
+                unclear = unclear || !ownNeuron;
+            } else if (spot.beside && Distance(spot.box, value.from, value.to) < CloseReach * height_) {
+                cost += CloseLineCost;
+                unclear = true;
+            }
+        }
+        return {cost, unclear};
+    }
+
+    const NetworkLayout* layout_;
+    double width_, height_;
+    Weights weights_;
+    std::vector<DiagramBox> placed_;
+};
 
 }  // namespace
 
@@ -216,43 +393,116 @@ NetworkLayout LayOutNetwork(int hidden, double labelWidth, double labelHeight)
     if (layout.style != NetworkLayout::Style::Detailed)
         return layout;
 
-    // Thresholds first, as the window's labels sit (under the hidden neurons,
-    // over the output), then the weights into the output, then those from the
-    // inputs.
-    Placer placer(layout, labelWidth, labelHeight);
-    const auto nodeOf = [&](const DiagramParameter& p) -> const DiagramNode& {
+    const auto spotsFor = [&](const Placer& at, const DiagramValue& value, int direction) {
+        const DiagramParameter& p = value.parameter;
         switch (p.kind) {
-        case Kind::InputWeight:
-            return layout.inputs[p.input];
         case Kind::HiddenThreshold:
-        case Kind::OutputWeight:
-            return layout.hiddenNodes[p.hidden];
+            // Under the neuron first, as the two-neuron picture has it.
+            return at.AroundNeuron(layout.hiddenNodes[p.hidden], Pi / 2, direction);
         case Kind::OutputThreshold:
+            return at.AroundNeuron(layout.output, -Pi / 2, direction);
+        case Kind::OutputWeight:
+            return at.AlongConnection(layout.hiddenNodes[p.hidden], layout.output);
+        case Kind::InputWeight:
             break;
         }
-        return layout.output;
+        return at.AlongConnection(layout.inputs[p.input], layout.hiddenNodes[p.hidden]);
     };
-    for (Kind kind : {Kind::HiddenThreshold, Kind::OutputThreshold, Kind::OutputWeight, Kind::InputWeight}) {
-        for (DiagramValue& value : layout.values) {
-            if (value.parameter.kind != kind)
+
+    // A way of placing the values: the values in the order they are placed, the
+    // hidden thresholds all in one direction from their neurons or each where it
+    // reads best. Every way is tried; the one that writes most values, fewest of
+    // them among other lines and at the least cost wins.
+    struct Outcome {
+        int unwritten = 0;
+        int unclear = 0;
+        double cost = 0;
+        std::vector<std::optional<DiagramBox>> labels;
+        bool operator<(const Outcome& other) const
+        {
+            return std::tie(unwritten, unclear, cost) < std::tie(other.unwritten, other.unclear, other.cost);
+        }
+    };
+    const auto place = [&](const std::vector<std::size_t>& order, int thresholdDirection, Placer::Weights weights) {
+        Placer placer(layout, labelWidth, labelHeight, weights);
+        Outcome outcome;
+        outcome.labels.resize(layout.values.size());
+        for (const std::size_t i : order) {
+            const DiagramValue& value = layout.values[i];
+            const int direction = value.parameter.kind == Kind::HiddenThreshold ? thresholdDirection : -1;
+            const auto spot = placer.Place(value, spotsFor(placer, value, direction));
+            if (!spot) {
+                ++outcome.unwritten;
                 continue;
-            switch (kind) {
-            case Kind::HiddenThreshold:
-                value.label = placer.Place(value, placer.AroundNeuron(nodeOf(value.parameter), false));
-                break;
-            case Kind::OutputThreshold:
-                value.label = placer.Place(value, placer.AroundNeuron(layout.output, true));
-                break;
-            case Kind::OutputWeight:
-                value.label = placer.Place(value, placer.BesideConnection(nodeOf(value.parameter), layout.output));
-                break;
-            case Kind::InputWeight:
-                value.label = placer.Place(value, placer.BesideConnection(nodeOf(value.parameter),
-                                                                          layout.hiddenNodes[value.parameter.hidden]));
-                break;
             }
+            outcome.labels[i] = spot->box;
+            outcome.unclear += spot->unclear;
+            outcome.cost += spot->cost;
+        }
+        return outcome;
+    };
+
+    // The orders: the thresholds first, then the weights into the output, then
+    // those from the inputs, or these before those; each kind from the first
+    // hidden neuron on, or from the middle outwards.
+    std::vector<std::vector<std::size_t>> orders;
+    const auto hiddenRank = [&](int i, bool fromMiddle) { return fromMiddle ? std::abs(2 * i - (hidden - 1)) : i; };
+    for (const bool way : {false, true}) {
+        for (const bool outputWeightsFirst : {true, false}) {
+            std::vector<std::size_t> order(layout.values.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            const auto rank = [&](std::size_t i) {
+                const DiagramParameter& p = layout.values[i].parameter;
+                int kindRank = 0;
+                switch (p.kind) {
+                case Kind::HiddenThreshold:
+                    kindRank = 0;
+                    break;
+                case Kind::OutputThreshold:
+                    kindRank = 1;
+                    break;
+                case Kind::OutputWeight:
+                    kindRank = outputWeightsFirst ? 2 : 3;
+                    break;
+                case Kind::InputWeight:
+                    kindRank = outputWeightsFirst ? 3 : 2;
+                    break;
+                }
+                return std::tuple(kindRank, hiddenRank(p.hidden, way), p.input);
+            };
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+            orders.push_back(std::move(order));
         }
     }
+
+    // The thresholds' direction first, from the thresholds alone: the same for
+    // all of them where one has room for all, else each where it reads best (-1).
+    std::vector<std::size_t> thresholds;
+    for (std::size_t i = 0; i < layout.values.size(); ++i)
+        if (layout.values[i].parameter.kind == Kind::HiddenThreshold)
+            thresholds.push_back(i);
+    int direction = -1;
+    std::optional<Outcome> sameSide;
+    for (int tried = 0; tried < Placer::Directions; ++tried) {
+        Outcome outcome = place(thresholds, tried, Placer::Weights::Level);
+        if (outcome.unwritten == 0 && (!sameSide || outcome < *sameSide)) {
+            sameSide = std::move(outcome);
+            direction = tried;
+        }
+    }
+    std::optional<Outcome> best;
+    for (const auto& order : orders) {
+        for (const Placer::Weights weights : {Placer::Weights::Level, Placer::Weights::Turned}) {
+            Outcome outcome = place(order, direction, weights);
+            if (!best || outcome < *best)
+                best = std::move(outcome);
+        }
+    }
+    for (std::size_t i = 0; i < layout.values.size(); ++i)
+        layout.values[i].label = best->labels[i];
+    layout.unclearTexts = best->unclear;
     return layout;
 }
 

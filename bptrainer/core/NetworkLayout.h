@@ -7,12 +7,14 @@
 // Two hidden neurons give exactly the picture the window's nine value labels were
 // placed on, and those labels show the values. Up to DetailedLimit hidden neurons
 // every weight and threshold gets a place for its value beside its connection or
-// neuron where there is room (the rest are shown when the mouse rests on them);
-// beyond that the picture shows the connections without their values and writes
-// the count.
+// neuron, clear of every other value and neuron: level beside or on the line, or
+// in a crowded picture turned to run along it; the hidden neurons' thresholds
+// all on the same side of their neurons where one side has room. Beyond that the
+// picture shows the connections without their values and writes the count.
 //
 // Plain geometry without Qt, so that it can be tested on its own.
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -22,11 +24,19 @@ struct DiagramPoint {
     double x, y;
 };
 
+// A text's box: width x height with its top left corner at (left, top), turned
+// by `angle` (radians, clockwise on the picture) about its centre, as a text
+// written along a connection is.
 struct DiagramBox {
     double left, top, width, height;
+    double angle = 0;
+    DiagramPoint Centre() const { return {left + width / 2, top + height / 2}; }
     bool Contains(DiagramPoint p) const
     {
-        return p.x >= left && p.x <= left + width && p.y >= top && p.y <= top + height;
+        const DiagramPoint c = Centre();
+        const double cosine = std::cos(angle), sine = std::sin(angle);
+        const double dx = p.x - c.x, dy = p.y - c.y;
+        return std::fabs(dx * cosine + dy * sine) <= width / 2 && std::fabs(-dx * sine + dy * cosine) <= height / 2;
     }
 };
 
@@ -44,8 +54,8 @@ struct DiagramNode {
     double radius;
 };
 
-// A connection or a neuron's threshold, with the box where its value is written,
-// if it has one.
+// A connection or a neuron's threshold, with the box where its value is written
+// (none in the two-neuron picture, whose values the window's labels show).
 struct DiagramValue {
     DiagramParameter parameter;
     DiagramPoint from, to;  // the connection; for a threshold both are the neuron's centre
@@ -55,7 +65,7 @@ struct DiagramValue {
 struct NetworkLayout {
     enum class Style {
         WindowLabels,  // two hidden neurons: the window's labels show the values
-        Detailed,      // up to DetailedLimit: values written here, or on hover
+        Detailed,      // up to DetailedLimit: every value written here
         Dense,         // more: connections coloured by sign and sized by value, count written
     };
 
@@ -69,6 +79,9 @@ struct NetworkLayout {
     // order a reader meets them in the description.
     std::vector<DiagramValue> values;
     std::optional<DiagramPoint> countAnchor;  // Dense: centre of the count's text
+    // Detailed: how many written values have a line of another value under them,
+    // or as close beside them as their own (a reader may take them for its).
+    int unclearTexts = 0;
 };
 
 constexpr int DetailedLimit = 10;

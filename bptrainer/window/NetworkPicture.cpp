@@ -32,11 +32,30 @@ bool IsThreshold(const DiagramParameter& p)
     return p.kind == Kind::HiddenThreshold || p.kind == Kind::OutputThreshold;
 }
 
-QFont ValueFont(bool threshold)
+// The values are written in the window's font, or smaller where the picture is
+// crowded (down to SmallestValuePixels) if that lets every value read clearly.
+constexpr int SmallestValuePixels = 9;
+
+QFont ValueFont(bool threshold, int pixels)
 {
     QFont font = tk::DefaultFormFont();
     font.setBold(threshold);
+    font.setPixelSize(pixels);
     return font;
+}
+
+// Every parameter of a network of `hidden` hidden neurons.
+std::vector<DiagramParameter> Parameters(int hidden)
+{
+    std::vector<DiagramParameter> parameters;
+    for (int i = 0; i < hidden; ++i) {
+        parameters.push_back({Kind::InputWeight, i, 0});
+        parameters.push_back({Kind::InputWeight, i, 1});
+        parameters.push_back({Kind::OutputWeight, i, 0});
+        parameters.push_back({Kind::HiddenThreshold, i, 0});
+    }
+    parameters.push_back({Kind::OutputThreshold, 0, 0});
+    return parameters;
 }
 
 }  // namespace
@@ -71,18 +90,45 @@ void NetworkPicture::Show(const TrainerState& state, bool thresholdsUsed)
     b2_ = state.B2;
     const int hidden = hasValues_ ? state.HiddenCount : 2;
 
-    // The value boxes fit the longest text the values have.
-    double width = 0;
-    const NetworkLayout plain = LayOutNetwork(hidden, 0, 0);
-    if (hasValues_ && plain.style == NetworkLayout::Style::Detailed) {
-        for (const DiagramValue& value : plain.values)
-            width = std::max(
-                width,
-                QFontMetricsF(ValueFont(IsThreshold(value.parameter))).horizontalAdvance(ValueText(value.parameter)));
+    // The value boxes fit the longest text the values have, in the largest type
+    // that lets every value read clearly (no line of another value under it or as
+    // close), or else in the type where fewest do not.
+    if (!hasValues_ || hidden == 2 || hidden > DetailedLimit) {
+        layout_ = LayOutNetwork(hidden, 0, 0);
+    } else {
+        std::optional<NetworkLayout> best;
+        for (int pixels = tk::DefaultFormFont().pixelSize(); pixels >= SmallestValuePixels; --pixels) {
+            double width = 0;
+            for (const DiagramParameter& parameter : Parameters(hidden))
+                width = std::max(
+                    width,
+                    QFontMetricsF(ValueFont(IsThreshold(parameter), pixels)).horizontalAdvance(ValueText(parameter)));
+            const double height = QFontMetricsF(ValueFont(true, pixels)).height();
+            NetworkLayout layout = CachedLayout(hidden, std::ceil(width) + 4, std::ceil(height));
+            if (!best || layout.unclearTexts < best->unclearTexts) {
+                best = std::move(layout);
+                valuePixels_ = pixels;
+            }
+            if (best->unclearTexts == 0)
+                break;
+        }
+        layout_ = std::move(*best);
     }
-    layout_ = LayOutNetwork(hidden, width + 4, QFontMetricsF(ValueFont(true)).height());
     picture_->setAccessibleDescription(Description());
     picture_->update();
+}
+
+NetworkLayout NetworkPicture::CachedLayout(int hidden, double labelWidth, double labelHeight)
+{
+    // Laying out every value takes a while for ten hidden neurons: runs that only
+    // change the values keep their layout while the texts keep their size.
+    for (const auto& [key, layout] : layouts_)
+        if (key == std::tuple(hidden, labelWidth, labelHeight))
+            return layout;
+    if (layouts_.size() >= LayoutsKept)
+        layouts_.erase(layouts_.begin());
+    layouts_.emplace_back(std::tuple(hidden, labelWidth, labelHeight), LayOutNetwork(hidden, labelWidth, labelHeight));
+    return layouts_.back().second;
 }
 
 double NetworkPicture::Value(const DiagramParameter& p) const
@@ -224,18 +270,24 @@ void NetworkPicture::Draw(QPainter& painter) const
         for (const DiagramValue& value : layout_.values) {
             if (!value.label)
                 continue;
-            const QRectF box(value.label->left, value.label->top, value.label->width, value.label->height);
+            // A text along its connection is turned with it, about its centre.
+            const DiagramBox& label = *value.label;
+            const QRectF box(-label.width / 2, -label.height / 2, label.width, label.height);
             const bool threshold = IsThreshold(value.parameter);
+            painter.save();
+            painter.translate(At(label.Centre()));
+            painter.rotate(label.angle * 180 / M_PI);
             painter.setPen(Qt::NoPen);
             painter.setBrush(background);
             painter.drawRoundedRect(box, 2, 2);
-            painter.setFont(ValueFont(threshold));
+            painter.setFont(ValueFont(threshold, valuePixels_));
             painter.setPen(threshold ? diagrams::ThresholdTextColor : diagrams::InkColor);
             painter.drawText(box, Qt::AlignCenter, ValueText(value.parameter));
+            painter.restore();
         }
     }
     if (layout_.countAnchor) {
-        painter.setFont(ValueFont(false));
+        painter.setFont(ValueFont(false, tk::DefaultFormFont().pixelSize()));
         painter.setPen(diagrams::InkColor);
         const QString count = HiddenNeuronCount(layout_.hidden);
         const QFontMetricsF metrics(painter.font());

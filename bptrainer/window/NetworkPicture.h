@@ -2,8 +2,8 @@
 // The trainer's network picture for any number of hidden neurons. It shows the
 // network as the window last showed its values (after an initialisation or a
 // run): for two hidden neurons the picture the window's nine labels lie on; up
-// to ten, every connection with its value written beside it where there is room;
-// beyond ten, the connections coloured by sign and drawn thicker for larger
+// to ten, every connection and neuron with its value written beside it (in
+// smaller type where that keeps the values clear of other lines); beyond ten, the connections coloured by sign and drawn thicker for larger
 // weights, and the count written. Every value shows when the mouse rests on its
 // connection or neuron, and the picture's description lists them all for a
 // screen reader (up to ten hidden neurons; a summary beyond).
@@ -13,6 +13,9 @@
 
 #include <QObject>
 #include <QString>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -49,12 +52,17 @@ protected:
 
 private:
     double Value(const DiagramParameter& parameter) const;
+    NetworkLayout CachedLayout(int hidden, double labelWidth, double labelHeight);
 
     tk::Picture* picture_;
     NetworkLayout layout_;
     bool hasValues_ = false;
     bool thresholdsUsed_ = true;
+    int valuePixels_ = 11;  // the size of the values' type
     Matrix w1_, b1_, w2_, b2_;
+    // The layouts last made, by hidden count and text box size.
+    static constexpr std::size_t LayoutsKept = 8;
+    std::vector<std::pair<std::tuple<int, double, double>, NetworkLayout>> layouts_;
 };
 
 // "un neuron ascuns", "5 neuroni ascunsi", "1000 de neuroni ascunsi".

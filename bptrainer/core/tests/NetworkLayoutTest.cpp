@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace bptrainer;
 
@@ -15,9 +18,12 @@ namespace {
 
 using Kind = DiagramParameter::Kind;
 
-// About the size of "-0.0000" in the window's font.
+// About the size of "-0.0000" in the window's font, and in the smallest type
+// the picture writes values in.
 constexpr double LabelWidth = 38;
 constexpr double LabelHeight = 13;
+constexpr double SmallWidth = 31;
+constexpr double SmallHeight = 11;
 
 bool Same(const DiagramParameter& a, const DiagramParameter& b)
 {
@@ -29,10 +35,25 @@ std::string Name(const DiagramParameter& p)
     return std::to_string(static_cast<int>(p.kind)) + "/" + std::to_string(p.hidden) + "/" + std::to_string(p.input);
 }
 
-bool Overlap(const DiagramBox& a, const DiagramBox& b)
+// Points a pixel or less apart over the whole of a (possibly turned) text box,
+// found by DiagramBox::Contains.
+std::vector<DiagramPoint> PointsOf(const DiagramBox& box)
 {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
+    std::vector<DiagramPoint> points;
+    const DiagramPoint c = box.Centre();
+    const double reach = std::hypot(box.width, box.height) / 2;
+    for (double y = c.y - reach; y <= c.y + reach; y += 0.5)
+        for (double x = c.x - reach; x <= c.x + reach; x += 0.5)
+            if (box.Contains({x, y}))
+                points.push_back({x, y});
+    return points;
+}
+
+double DistanceToSegment(DiagramPoint p, DiagramPoint a, DiagramPoint b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
 TEST(NetworkLayoutTest, TwoHiddenNeuronsKeepThePictureTheWindowsLabelsLieOn)
@@ -58,70 +79,87 @@ TEST(NetworkLayoutTest, TwoHiddenNeuronsKeepThePictureTheWindowsLabelsLieOn)
 }
 
 // For 1 to 10 hidden neurons: the column between inputs and output, every value
-// listed once, the written ones clear of each other, of the neurons and of every
-// connection but their own, and each value found under the mouse somewhere.
+// listed once and written, in the window's type and in the smallest the picture
+// uses, beside its connection or neuron; no text over another text, a neuron or
+// the picture's edge; and each value found under the mouse on its text.
 class DetailedLayout : public testing::TestWithParam<int> {};
 
 TEST_P(DetailedLayout, PlacesTheColumnAndEveryValueWhereItCanBeRead)
 {
     const int hidden = GetParam();
-    const NetworkLayout layout = LayOutNetwork(hidden, LabelWidth, LabelHeight);
-    EXPECT_EQ(layout.style, NetworkLayout::Style::Detailed);
-    ASSERT_EQ(layout.hiddenNodes.size(), static_cast<std::size_t>(hidden));
-    for (int i = 0; i < hidden; ++i) {
-        const DiagramNode& node = layout.hiddenNodes[i];
-        EXPECT_EQ(node.centre.x, 236);
-        const double expectedY = hidden == 1 ? 158 : 43 + i * 230.0 / (hidden - 1);
-        EXPECT_DOUBLE_EQ(node.centre.y, expectedY);
-        EXPECT_LE(node.radius, 34);
-        if (i > 0) {
-            EXPECT_LT(layout.hiddenNodes[i - 1].centre.y + layout.hiddenNodes[i - 1].radius,
-                      node.centre.y - node.radius);
+    for (const auto& [labelWidth, labelHeight] :
+         {std::pair(LabelWidth, LabelHeight), std::pair(SmallWidth, SmallHeight)}) {
+        SCOPED_TRACE(labelHeight);
+        const NetworkLayout layout = LayOutNetwork(hidden, labelWidth, labelHeight);
+        EXPECT_EQ(layout.style, NetworkLayout::Style::Detailed);
+        ASSERT_EQ(layout.hiddenNodes.size(), static_cast<std::size_t>(hidden));
+        for (int i = 0; i < hidden; ++i) {
+            const DiagramNode& node = layout.hiddenNodes[i];
+            EXPECT_EQ(node.centre.x, 236);
+            const double expectedY = hidden == 1 ? 158 : 43 + i * 230.0 / (hidden - 1);
+            EXPECT_DOUBLE_EQ(node.centre.y, expectedY);
+            EXPECT_LE(node.radius, 34);
+            if (i > 0) {
+                EXPECT_LT(layout.hiddenNodes[i - 1].centre.y + layout.hiddenNodes[i - 1].radius,
+                          node.centre.y - node.radius);
+            }
         }
-    }
+        std::vector<DiagramNode> nodes = layout.hiddenNodes;
+        nodes.insert(nodes.end(), {layout.inputs[0], layout.inputs[1], layout.output});
 
-    // 2N weights from the inputs, N into the output, N + 1 thresholds: 21 for five.
-    ASSERT_EQ(layout.values.size(), static_cast<std::size_t>(4 * hidden + 1));
-    int written = 0;
-    for (std::size_t i = 0; i < layout.values.size(); ++i) {
-        const DiagramValue& value = layout.values[i];
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(Same(value.parameter, layout.values[j].parameter)) << Name(value.parameter);
-        if (value.label) {
-            ++written;
+        // 2N weights from the inputs, N into the output, N + 1 thresholds: 21 for five.
+        ASSERT_EQ(layout.values.size(), static_cast<std::size_t>(4 * hidden + 1));
+        for (std::size_t i = 0; i < layout.values.size(); ++i) {
+            const DiagramValue& value = layout.values[i];
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Same(value.parameter, layout.values[j].parameter)) << Name(value.parameter);
+            ASSERT_TRUE(value.label) << Name(value.parameter);
             const DiagramBox& box = *value.label;
-            EXPECT_GE(box.left, 0);
-            EXPECT_GE(box.top, 0);
-            EXPECT_LE(box.left + box.width, DiagramWidth);
-            EXPECT_LE(box.top + box.height, DiagramHeight);
-            for (std::size_t j = 0; j < layout.values.size(); ++j) {
-                const bool other = j != i && layout.values[j].label;
-                EXPECT_FALSE(other && Overlap(box, *layout.values[j].label)) << Name(value.parameter);
+            EXPECT_NEAR(box.width, labelWidth, 1e-9);
+            EXPECT_NEAR(box.height, labelHeight, 1e-9);
+            for (const DiagramPoint& p : PointsOf(box)) {
+                EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= DiagramWidth && p.y <= DiagramHeight)
+                    << Name(value.parameter) << " leaves the picture";
+                for (const DiagramNode& node : nodes)
+                    ASSERT_GE(std::hypot(p.x - node.centre.x, p.y - node.centre.y), node.radius)
+                        << Name(value.parameter) << " lies on a neuron";
+                for (std::size_t j = 0; j < layout.values.size(); ++j)
+                    ASSERT_FALSE(j != i && layout.values[j].label && layout.values[j].label->Contains(p))
+                        << Name(value.parameter) << " overlaps " << Name(layout.values[j].parameter);
+            }
+            // Beside what it belongs to: a weight's text touches its connection or
+            // lies just beside it, a threshold's its neuron.
+            const DiagramPoint centre = box.Centre();
+            const bool threshold = value.from.x == value.to.x && value.from.y == value.to.y;
+            const double reach = labelWidth / 2 + labelHeight / 2 + 3;
+            if (threshold) {
+                const double radius = value.parameter.kind == Kind::OutputThreshold
+                                          ? layout.output.radius
+                                          : layout.hiddenNodes[value.parameter.hidden].radius;
+                EXPECT_LE(std::hypot(centre.x - value.from.x, centre.y - value.from.y) - radius, reach + 8)
+                    << Name(value.parameter);
+            } else {
+                EXPECT_LE(DistanceToSegment(centre, value.from, value.to), reach) << Name(value.parameter);
             }
             // Hovering over a written value finds it.
-            const DiagramPoint centre{box.left + box.width / 2, box.top + box.height / 2};
             const auto found = ParameterAt(layout, centre, 4);
             ASSERT_TRUE(found);
             EXPECT_TRUE(Same(*found, value.parameter)) << Name(value.parameter);
-        } else {
-            // Somewhere along its connection, or on its neuron, the mouse finds it.
-            bool found = false;
-            for (double t = 0.05; t < 1 && !found; t += 0.05) {
-                const DiagramPoint p{value.from.x + t * (value.to.x - value.from.x),
-                                     value.from.y + t * (value.to.y - value.from.y)};
-                const auto hit = ParameterAt(layout, p, 4);
-                found = hit && Same(*hit, value.parameter);
-            }
-            EXPECT_TRUE(found) << Name(value.parameter);
         }
+        EXPECT_FALSE(layout.countAnchor);
     }
-    // A few neurons leave room for every value, more for some at least.
-    if (hidden <= 3) {
-        EXPECT_EQ(written, 4 * hidden + 1);
-    } else {
-        EXPECT_GE(written, 10);
+}
+
+// A few hidden neurons leave every value clear of the other values' lines, in
+// the window's type and level.
+TEST(NetworkLayoutTest, FewHiddenNeuronsWriteEveryValueClearOfOtherLines)
+{
+    for (const int hidden : {1, 3}) {
+        const NetworkLayout layout = LayOutNetwork(hidden, LabelWidth, LabelHeight);
+        EXPECT_EQ(layout.unclearTexts, 0) << hidden;
+        for (const DiagramValue& value : layout.values)
+            EXPECT_EQ(value.label->angle, 0) << Name(value.parameter);
     }
-    EXPECT_FALSE(layout.countAnchor);
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenNeurons, DetailedLayout, testing::Values(1, 3, 5, 10),

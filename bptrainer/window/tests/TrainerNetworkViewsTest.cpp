@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QToolTip>
+#include <algorithm>
+#include <optional>
 
 using namespace bptrainer;
 
@@ -60,9 +62,10 @@ protected:
     }
 };
 
-// Up to ten hidden neurons the description names every weight and threshold with
-// what it connects: 4N + 1 of them (21 for five). The window's nine labels stay
-// empty, as they do for every network but the two-neuron one.
+// Up to ten hidden neurons the picture writes every weight and threshold, and
+// the description names each with what it connects: 4N + 1 of them (21 for
+// five). The window's nine labels stay empty, as they do for every network but
+// the two-neuron one.
 class DiagramOfRandomNetwork : public TrainerNetworkViews, public testing::WithParamInterface<int> {};
 
 TEST_P(DiagramOfRandomNetwork, DescribesEveryWeightAndThresholdWithWhatItConnects)
@@ -93,8 +96,8 @@ TEST_P(DiagramOfRandomNetwork, DescribesEveryWeightAndThresholdWithWhatItConnect
     }
 
     // The picture draws that network: its column of hidden neurons (navy disks),
-    // and every value written beside its connection or neuron, or found under
-    // the mouse.
+    // and every value written beside its connection or neuron (dark or teal
+    // text in its box, which hides the lines under it).
     const NetworkLayout& layout = Picture()->Layout();
     EXPECT_EQ(layout.style, NetworkLayout::Style::Detailed);
     EXPECT_EQ(layout.hiddenNodes.size(), static_cast<std::size_t>(hidden));
@@ -105,20 +108,18 @@ TEST_P(DiagramOfRandomNetwork, DescribesEveryWeightAndThresholdWithWhatItConnect
         EXPECT_EQ(image.pixelColor(inside), QColor(0, 0, 128));
     }
     for (const DiagramValue& value : layout.values) {
-        if (!value.label)
-            continue;
+        ASSERT_TRUE(value.label) << NetworkPicture::Meaning(value.parameter).toStdString();
         int ink = 0;
-        for (int y = static_cast<int>(value.label->top); y < value.label->top + value.label->height; ++y)
-            for (int x = static_cast<int>(value.label->left); x < value.label->left + value.label->width; ++x)
-                ink += qGray(image.pixel(x, y)) < 128;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                ink += value.label->Contains({x + 0.5, y + 0.5}) && c.red() < 100 && qGray(c.rgb()) < 140;
+            }
         EXPECT_GT(ink, 10) << "no text in the box of " << NetworkPicture::Meaning(value.parameter).toStdString();
-    }
-    for (const DiagramValue& value : layout.values) {
-        const QString tip = Picture()->ToolTipAt(
-            value.label
-                ? QPointF(value.label->left + value.label->width / 2, value.label->top + value.label->height / 2)
-                : QPointF((value.from.x + value.to.x) / 2, (value.from.y + value.to.y) / 2));
+        const DiagramPoint centre = value.label->Centre();
+        const QString tip = Picture()->ToolTipAt(QPointF(centre.x, centre.y));
         EXPECT_TRUE(tip.startsWith(NetworkPicture::Meaning(value.parameter))) << tip.toStdString();
+        EXPECT_TRUE(tip.endsWith(": " + Picture()->ValueText(value.parameter))) << tip.toStdString();
     }
 }
 
@@ -207,20 +208,30 @@ TEST_F(TrainerNetworkViews, WithoutThresholdsTheDescriptionSaysZero)
     EXPECT_TRUE(PictureDescription().contains("Pragul neuronului de iesire: 0."));
 }
 
-TEST_F(TrainerNetworkViews, TheMouseShowsAValueWhereNoneIsWritten)
+// Resting on a connection away from every text shows that connection's value.
+TEST_F(TrainerNetworkViews, TheMouseShowsTheValueOfTheConnectionUnderIt)
 {
     InitRandom(10);
     const NetworkLayout& layout = Picture()->Layout();
-    const auto unwritten = std::find_if(layout.values.begin(), layout.values.end(), [](const DiagramValue& value) {
-        return !value.label && value.parameter.kind == DiagramParameter::Kind::InputWeight;
+    const DiagramValue& connection = *std::find_if(layout.values.begin(), layout.values.end(), [](const auto& value) {
+        return value.parameter.kind == DiagramParameter::Kind::InputWeight && value.parameter.hidden == 9;
     });
-    ASSERT_NE(unwritten, layout.values.end());
-    // Near the hidden end of the connection, where the lines part.
-    const QPointF point(unwritten->from.x + 0.8 * (unwritten->to.x - unwritten->from.x),
-                        unwritten->from.y + 0.8 * (unwritten->to.y - unwritten->from.y));
-    QHelpEvent event(QEvent::ToolTip, point.toPoint(), form->Image1->mapToGlobal(point.toPoint()));
+    // Near the hidden end of the connection, where the lines part, clear of the texts.
+    std::optional<QPointF> point;
+    for (double t = 0.95; t > 0.5 && !point; t -= 0.01) {
+        const DiagramPoint p{connection.from.x + t * (connection.to.x - connection.from.x),
+                             connection.from.y + t * (connection.to.y - connection.from.y)};
+        const bool onText = std::any_of(layout.values.begin(), layout.values.end(),
+                                        [&](const DiagramValue& value) { return value.label->Contains(p); });
+        const auto found = ParameterAt(layout, p, 4);
+        if (!onText && found && found->kind == connection.parameter.kind && found->hidden == 9 &&
+            found->input == connection.parameter.input)
+            point = QPointF(p.x, p.y);
+    }
+    ASSERT_TRUE(point);
+    QHelpEvent event(QEvent::ToolTip, point->toPoint(), form->Image1->mapToGlobal(point->toPoint()));
     QCoreApplication::sendEvent(form->Image1, &event);
-    const DiagramParameter& p = unwritten->parameter;
+    const DiagramParameter& p = connection.parameter;
     EXPECT_EQ(QToolTip::text(), NetworkPicture::Meaning(p) + ": " + Text(form->State.W1(p.hidden, p.input)));
     QToolTip::hideText();
 }
