@@ -3,10 +3,11 @@
 // network as the window last showed its values (after an initialisation or a
 // run): for two hidden neurons the picture the window's nine labels lie on; up
 // to ten, every connection and neuron with its value written beside it (in
-// smaller type where that keeps the values clear of other lines); beyond ten, the connections coloured by sign and drawn thicker for larger
-// weights, and the count written. Every value shows when the mouse rests on its
-// connection or neuron, and the picture's description lists them all for a
-// screen reader (up to ten hidden neurons; a summary beyond).
+// smaller type where that keeps the values clear of other lines); beyond ten,
+// the connections coloured by sign and drawn thicker for larger weights, and
+// the count written. Every value shows when the mouse rests on its connection
+// or neuron, and the picture's description lists them all for a screen reader
+// (up to ten hidden neurons; a summary beyond).
 
 #include "core/NetworkLayout.h"
 #include "core/TrainingSet.h"
