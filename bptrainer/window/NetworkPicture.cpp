@@ -118,6 +118,25 @@ void NetworkPicture::Show(const TrainerState& state, bool thresholdsUsed)
     picture_->update();
 }
 
+NetworkPicture::Shown NetworkPicture::Current() const
+{
+    return {layout_, hasValues_, thresholdsUsed_, valuePixels_, w1_, b1_, w2_, b2_};
+}
+
+void NetworkPicture::ShowAgain(const Shown& shown)
+{
+    layout_ = shown.layout;
+    hasValues_ = shown.hasValues;
+    thresholdsUsed_ = shown.thresholdsUsed;
+    valuePixels_ = shown.valuePixels;
+    w1_ = shown.w1;
+    b1_ = shown.b1;
+    w2_ = shown.w2;
+    b2_ = shown.b2;
+    picture_->setAccessibleDescription(Description());
+    picture_->update();
+}
+
 NetworkLayout NetworkPicture::CachedLayout(int hidden, double labelWidth, double labelHeight)
 {
     // Laying out every value takes a while for ten hidden neurons: runs that only

@@ -36,6 +36,18 @@ public:
     // without thresholds, as the window's labels write them.
     void Show(const TrainerState& state, bool thresholdsUsed);
 
+    // What the picture shows, kept to be shown again: a run that fails leaves
+    // the picture as it was before the run.
+    struct Shown {
+        NetworkLayout layout;
+        bool hasValues;
+        bool thresholdsUsed;
+        int valuePixels;
+        Matrix w1, b1, w2, b2;
+    };
+    Shown Current() const;
+    void ShowAgain(const Shown& shown);
+
     const NetworkLayout& Layout() const { return layout_; }
     bool HasValues() const { return hasValues_; }
     // The value's text as the window writes weights: four decimals.

@@ -389,9 +389,13 @@ void TForm1::Button2Click()
         tk::LongRun run(this, cycles, ProgressTexts);
         const std::int32_t startTotal = State.TotalCycles;
         const QString shownTotal = Edit1->Text();
-        // The surface window, if open, follows as well, as often as keeps the run fast.
+        const QStringList shownParameters = ParameterCaptions();
+        const NetworkPicture::Shown shownPicture = picture_->Current();
+        // The weights and the picture follow the run as the total does, the
+        // surface window, if open, as often as keeps the run fast.
         run.OnTurn = [&] {
             Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done())));
+            ShowParameters();
             Surface->FollowRun();
         };
         try {
@@ -399,9 +403,12 @@ void TForm1::Button2Click()
                 State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
                 [this](double x, double y) { Series1->AddXY(x, y); }, [&run] { return run.KeepGoing(); });
         } catch (...) {
-            // A failed run leaves the total, so Edit1 shows it as before. A run
+            // A failed run leaves the total, so Edit1 shows it as before, and the
+            // weights and the picture show what they showed before the run. A run
             // stopped by an overflow has changed the network all the same.
             Edit1->SetText(shownTotal);
+            SetParameterCaptions(shownParameters);
+            picture_->ShowAgain(shownPicture);
             Surface->NetworkChanged();
             throw;
         }
@@ -457,6 +464,37 @@ SurfaceSource TForm1::CurrentSurfaceSource() const
         source.targets =
             std::array<double, 4>{State.Targets(0, 0), State.Targets(0, 1), State.Targets(0, 2), State.Targets(0, 3)};
     return source;
+}
+
+std::array<tk::Label*, 9> TForm1::ParameterLabels() const
+{
+    return {Label7, Label8, Label10, Label9, Label12, Label11, Label4, Label6, Label13};
+}
+
+QStringList TForm1::ParameterCaptions() const
+{
+    QStringList captions;
+    for (const tk::Label* label : ParameterLabels())
+        captions << label->Caption();
+    return captions;
+}
+
+void TForm1::SetParameterCaptions(const QStringList& captions)
+{
+    const std::array<tk::Label*, 9> labels = ParameterLabels();
+    for (std::size_t i = 0; i < labels.size() && i < static_cast<std::size_t>(captions.size()); ++i)
+        labels[i]->SetCaption(captions[static_cast<qsizetype>(i)]);
+}
+
+// The network as a run has left it so far, on the labels and the picture, as
+// after the run.
+void TForm1::ShowParameters()
+{
+    if (State.HiddenCount == 2)
+        AfisarePonderi();
+    else
+        ClearWeightLabels();
+    picture_->Show(State, RadioGroupPrag->ItemIndex() == 0);
 }
 
 void TForm1::ClearWeightLabels()

@@ -16,6 +16,8 @@
 #include "toolkit/Picture.h"
 #include "window/SurfaceWindow.h"
 
+#include <QStringList>
+#include <array>
 #include <optional>
 
 namespace bptrainer {
@@ -102,6 +104,12 @@ private:
     void BindHandlers();
     void NameForScreenReaders();
     void ClearWeightLabels();
+    // The nine labels of the two-neuron picture (weights, then thresholds), what
+    // they read, and the network so far of a run that goes on.
+    std::array<tk::Label*, 9> ParameterLabels() const;
+    QStringList ParameterCaptions() const;
+    void SetParameterCaptions(const QStringList& captions);
+    void ShowParameters();
     void ShowOutputs();
     void ResetErrorAxis();
     // The picture and the surface window show the current network (after an

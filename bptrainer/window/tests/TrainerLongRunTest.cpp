@@ -9,8 +9,10 @@
 #include "core/DecisionSurface.h"
 #include "core/FloatingPointError.h"
 #include "toolkit/LocaleNumbers.h"
+#include "window/NetworkPicture.h"
 #include "window/SurfaceView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -246,8 +248,8 @@ TEST_F(TrainerLongRun, ClosingTheWindowStopsTheRunThenEndsTheProgram)
 }
 
 // A floating-point error in the middle of a long run is reported as for any run:
-// the total and every field keep what the last completed run wrote, although
-// Edit1 showed the total so far meanwhile. (The trainer's overflows come in the
+// the total and every field and label keep what the last completed run wrote,
+// although Edit1 and the labels showed the run so far meanwhile. (The trainer's overflows come in the
 // first cycles; here the error comes later, from the clock the run reads
 // between cycles.)
 TEST_F(TrainerLongRun, FailureMidRunIsReportedAsBefore)
@@ -276,6 +278,101 @@ TEST_F(TrainerLongRun, FailureMidRunIsReportedAsBefore)
     EXPECT_EQ(ProgressWindow(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_GT(form->Series1->Count(), 1900);  // the points handed on stay
+}
+
+// The picture's description: every value it writes, with what it is.
+QString PictureDescription(const TForm1& form)
+{
+    return QAccessible::queryAccessibleInterface(form.Image1)->text(QAccessible::Description);
+}
+
+// The weights on the two-neuron picture (the window's labels) and the values on
+// a picture of five hidden neurons follow a long run as the total does; after a
+// stop they show the network the run left.
+class NetworkFollowsLongRun : public TrainerLongRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NetworkFollowsLongRun, AsTheTotalDoesAndAsLeftAfterAStop)
+{
+    const int hidden = GetParam();
+    ChooseOptions(LogicXor, PatternByPattern, 0, hidden == 2 ? 0 : 1);
+    if (hidden != 2) {
+        tk::testing::ReplaceText(form->Edit6, QString::number(hidden));
+        tk::testing::ChooseOption(form->RadioGrupNeuroni, 1);
+    }
+    tk::testing::Click(form->Button1);
+    const QString labelsBefore = WeightCaptions().join(' ');
+    const QString pictureBefore = PictureDescription(*form);
+    QStringList labelsSeen, picturesSeen;
+    StopAt(3s);
+    Clock().onReading = [&, previous = Clock().onReading](std::chrono::nanoseconds now) {
+        if (ProgressWindow() != nullptr) {
+            labelsSeen << WeightCaptions().join(' ');
+            picturesSeen << PictureDescription(*form);
+        }
+        previous(now);
+    };
+    Train("0.5", "100000000");
+    ASSERT_TRUE(stopPressed);
+
+    labelsSeen.removeDuplicates();
+    picturesSeen.removeDuplicates();
+    totalsSeen.removeDuplicates();
+    EXPECT_GE(totalsSeen.size(), 20);
+    EXPECT_GE(picturesSeen.size(), totalsSeen.size() - 2);
+    EXPECT_FALSE(picturesSeen.contains(pictureBefore));
+    if (hidden == 2) {
+        EXPECT_GE(labelsSeen.size(), totalsSeen.size() - 2);
+        EXPECT_FALSE(labelsSeen.contains(labelsBefore));
+    } else {
+        EXPECT_EQ(labelsSeen, QStringList{QString(5, ' ')});  // the six weight labels stay empty
+    }
+
+    // After the stop: the network as the run left it.
+    const NetworkPicture* picture = form->Image1->findChild<NetworkPicture*>();
+    EXPECT_TRUE(PictureDescription(*form).contains(
+        "Ponderea de la intrarea 2 la neuronul ascuns 1: " + tk::FixedText(form->State.W1(0, 1), 6, 4) + "."));
+    EXPECT_TRUE(PictureDescription(*form).contains(
+        "Pragul neuronului de iesire: " + tk::FixedText(form->State.B2(0, 0), 6, 4) + "."));
+    if (hidden == 2) {
+        EXPECT_EQ(WeightCaptions()[1], tk::FixedText(form->State.W1(0, 1), 6, 4));
+        EXPECT_EQ(ThresholdCaptions()[2], tk::FixedText(form->State.B2(0, 0), 6, 4));
+    } else {
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->ValueText({DiagramParameter::Kind::OutputWeight, 4, 0}),
+                  tk::FixedText(form->State.W2(0, 4), 6, 4));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenNeurons, NetworkFollowsLongRun, ::testing::Values(2, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 2 ? std::string("Two") : std::string("Five");
+                         });
+
+// A run that ends in an overflow leaves the weights and the picture as they were
+// before it, although they followed the run meanwhile.
+TEST_F(TrainerLongRun, FailureMidRunLeavesThePictureAsBefore)
+{
+    ChooseOptions(LogicXor, PatternByPattern, 0, 1);
+    tk::testing::ReplaceText(form->Edit6, "5");
+    tk::testing::ChooseOption(form->RadioGrupNeuroni, 1);
+    tk::testing::Click(form->Button1);
+    Train("0.5", "2");
+    const QString pictureBefore = PictureDescription(*form);
+
+    Clock().perReading = 1ms;
+    bool followed = false;
+    Clock().onReading = [&](std::chrono::nanoseconds now) {
+        if (ProgressWindow() != nullptr)
+            followed = followed || PictureDescription(*form) != pictureBefore;
+        if (now >= 2s)
+            throw FloatingPointError(FloatingPointError::Kind::Overflow);
+    };
+    Train("0.5", "20000000");
+
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(followed);
+    EXPECT_EQ(PictureDescription(*form), pictureBefore);
+    EXPECT_EQ(form->Image1->findChild<NetworkPicture*>()->Layout().hidden, 5);
 }
 
 // An open decision surface window follows a long run as the chart does: the
