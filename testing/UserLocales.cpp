@@ -11,8 +11,6 @@ std::vector<LocaleCase> UserLocales()
             {"English", QLocale(QLocale::English, QLocale::UnitedStates), '.'}};
 }
 
-std::string LocaleCaseName(const ::testing::TestParamInfo<LocaleCase>& info) { return info.param.name; }
-
 QString LocalText(QString text, QChar separator) { return text.replace('.', separator); }
 
 }  // namespace tk::testing

@@ -19,8 +19,6 @@ struct LocaleCase {
 
 // Romanian (comma), C and English (point).
 std::vector<LocaleCase> UserLocales();
-// The name of a test row: the locale's name.
-std::string LocaleCaseName(const ::testing::TestParamInfo<LocaleCase>& info);
 
 // A number text written with a point, as it reads with `separator`.
 QString LocalText(QString text, QChar separator);

@@ -2,6 +2,7 @@
 // in either orientation, with ticks on either side or none, in the slider sizes
 // the layouts use (the thumb as long as the layout asks, across the groove).
 
+#include "testing/RowName.h"
 #include "testing/SliderThumb.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -63,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SliderShape{"Horizontal18TicksBelowShortThumb", {89, 18}, Qt::Horizontal, Side::RightOrBelow, 10},
                       SliderShape{"Horizontal17TicksAbove", {97, 17}, Qt::Horizontal, Side::LeftOrTop, 12},
                       SliderShape{"Horizontal14NoTicks", {97, 14}, Qt::Horizontal, Side::None, 12}),
-    [](const ::testing::TestParamInfo<SliderShape>& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/Training.h"
 #include "core/FloatingPointError.h"
+#include "testing/RowName.h"
 
 #include "MatrixTestSupport.h"
 #include "reference/ReferenceTraining.h"
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExampleCase{"BatchNoThresholds", Batch, false, {1.051326, 1.043733, 1.037213}},
                     ExampleCase{
                         "PatternByPatternNoThresholds", PatternByPattern, false, {1.069037, 1.062419, 1.056700}}),
-    [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 TEST_F(TrainNetworkTest, BatchRecordsTheOutputsOfTheLastCycleBeforeItsUpdate)
 {
@@ -342,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(ModesThresholdsAndSizes, TrainNetworkStopTest,
                                          StopCase{"FixedBatchNoThresholds", 2, Batch, false},
                                          StopCase{"FiveRandomPatternByPattern", 5, PatternByPattern, true},
                                          StopCase{"FiveRandomBatchNoThresholds", 5, Batch, false}),
-                         [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 struct RefusalCase {
     const char* name;
@@ -376,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(BadArguments, TrainNetworkRefusalTest,
                                          RefusalCase{"InfiniteRate", 0, PatternByPattern,
                                                      -std::numeric_limits<double>::infinity(), 1},
                                          RefusalCase{"UnknownMode", 0, static_cast<LearningMode>(2), 0.5, 1}),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 TEST_F(TrainNetworkTest, TotalMayReachTheMaximumExactly)
 {
@@ -539,9 +540,9 @@ TEST_P(TrainNetworkFiveHiddenTest, MatchesTheElementwiseComputation)
 INSTANTIATE_TEST_SUITE_P(ModesAndThresholds, TrainNetworkFiveHiddenTest,
                          testing::Values(std::pair{PatternByPattern, true}, std::pair{PatternByPattern, false},
                                          std::pair{Batch, true}, std::pair{Batch, false}),
-                         [](const testing::TestParamInfo<std::pair<LearningMode, bool>>& info) {
-                             return std::string(info.param.first == Batch ? "Batch" : "PatternByPattern") +
-                                    (info.param.second ? "" : "NoThresholds");
-                         });
+                         tk::testing::RowNameBy([](const std::pair<LearningMode, bool>& row) {
+                             return std::string(row.first == Batch ? "Batch" : "PatternByPattern") +
+                                    (row.second ? "" : "NoThresholds");
+                         }));
 
 }  // namespace

@@ -3,6 +3,7 @@
 // values, outputs, weights, thresholds) uses it too.
 
 #include "TrainerWindowFixture.h"
+#include "testing/RowName.h"
 
 #include <QChart>
 #include <QChartView>
@@ -81,6 +82,6 @@ INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowLocale,
                                            LocaleCase{"C", QLocale::c(), '.'},
                                            LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
                                                       '.'}),
-                         [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 }  // namespace

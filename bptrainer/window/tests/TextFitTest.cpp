@@ -10,6 +10,7 @@
 #include "testing/TextFit.h"
 #include "core/Training.h"
 #include "core/TrainingSet.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "testing/WindowDriving.h"
 #include "toolkit/LocaleNumbers.h"
@@ -178,8 +179,8 @@ TEST_P(TrainerWindowTextFit, SurfaceWindowTextsHaveRoom)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowTextFit, ::testing::Values("C", "ro_RO"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "C" ? std::string("C") : std::string("Romanian");
-                         });
+                         tk::testing::RowNameBy([](const char* locale) {
+                             return std::string(locale) == "C" ? "C" : "Romanian";
+                         }));
 
 }  // namespace

@@ -188,8 +188,6 @@ std::vector<WindowCase> AllNeuronWindows()
 
 std::vector<WindowCase> OneNeuronWindows() { return {{"SingleInput", Create<TForm1>}, {"TwoInputs", Create<TForm2>}}; }
 
-std::string WindowCaseName(const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; }
-
 double Sigmoid(double x) { return 1 / (1 + std::exp(-x)); }
 
 }  // namespace neuronlab

@@ -94,8 +94,6 @@ std::vector<WindowCase> AllNeuronWindows();
 // The two windows that show a single neuron (the first of their neurons).
 std::vector<WindowCase> OneNeuronWindows();
 
-std::string WindowCaseName(const ::testing::TestParamInfo<WindowCase>& info);
-
 // The sigmoid as the tests compute it, in plain double arithmetic.
 double Sigmoid(double x);
 

@@ -9,6 +9,7 @@
 #include "testing/TextFit.h"
 #include "NeuronWindows.h"
 #include "core/NeuronMath.h"
+#include "testing/RowName.h"
 #include "testing/SliderThumb.h"
 #include "testing/TestSupport.h"
 #include "toolkit/LocaleNumbers.h"
@@ -153,9 +154,9 @@ TEST_P(NeuronWindowsTextFit, NetworkWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NeuronWindowsTextFit, ::testing::Values("C", "ro_RO"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "C" ? std::string("C") : std::string("Romanian");
-                         });
+                         tk::testing::RowNameBy([](const char* locale) {
+                             return std::string(locale) == "C" ? "C" : "Romanian";
+                         }));
 
 TEST(NeuronWindowsThumb, EverySliderDrawsItsThumbWholeAtBothEnds)
 {
