@@ -12,6 +12,7 @@
 #include "core/TrainingSet.h"
 #include "testing/RowName.h"
 #include "testing/TestSupport.h"
+#include "testing/UserLocales.h"
 #include "testing/WindowDriving.h"
 #include "toolkit/LocaleNumbers.h"
 #include "window/SurfaceView.h"
@@ -30,11 +31,7 @@ namespace {
 
 using tk::testing::TextFit;
 
-class TrainerWindowTextFit : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override { QLocale::setDefault(QLocale(GetParam())); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-};
+using TrainerWindowTextFit = tk::testing::UnderLocale;
 
 TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
 {
@@ -178,9 +175,7 @@ TEST_P(TrainerWindowTextFit, SurfaceWindowTextsHaveRoom)
     bptrainer::Form1 = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowTextFit, ::testing::Values("C", "ro_RO"),
-                         tk::testing::RowNameBy([](const char* locale) {
-                             return std::string(locale) == "C" ? "C" : "Romanian";
-                         }));
+INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowTextFit, ::testing::ValuesIn(tk::testing::PointAndCommaLocales()),
+                         tk::testing::RowName);
 
 }  // namespace

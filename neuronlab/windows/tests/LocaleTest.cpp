@@ -23,11 +23,8 @@ using namespace tk::testing;
 
 namespace {
 
-class NeuronWindowsLocale : public ::testing::TestWithParam<LocaleCase> {
+class NeuronWindowsLocale : public UnderLocale {
 protected:
-    void SetUp() override { QLocale::setDefault(GetParam().locale); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-
     // A text written with a point, as it reads under the case's locale.
     static QString Local(const QString& text) { return LocalText(text, GetParam().separator); }
 
