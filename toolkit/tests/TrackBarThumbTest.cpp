@@ -4,6 +4,7 @@
 
 #include "testing/RowName.h"
 #include "testing/SliderThumb.h"
+#include "testing/TestSupport.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
@@ -38,10 +39,7 @@ TEST_P(TrackBarThumb, IsWholeInsideTheSliderAtBothEnds)
     slider->SetThumbLength(shape.thumb);
     form.Show();
 
-    std::vector<std::string> problems;
-    for (const QString& problem : tk::testing::ThumbProblems(slider, &form))
-        problems.push_back(problem.toStdString());
-    EXPECT_THAT(problems, ::testing::IsEmpty());
+    EXPECT_THAT(tk::testing::Lines(tk::testing::ThumbProblems(slider, &form)), ::testing::IsEmpty());
 
     // The thumb has the length asked for across the groove.
     QStyleOptionSlider option;

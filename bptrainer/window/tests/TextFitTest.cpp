@@ -54,10 +54,7 @@ TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
                                  form.Label4, form.Label6, form.Label13})
         check.SetTexts(parameter, {tk::FixedText(-88.8888, 6, 4), tk::FixedText(0.9088, 6, 4)});
 
-    std::vector<std::string> problems;
-    for (const QString& problem : check.Problems())
-        problems.push_back(problem.toStdString());
-    EXPECT_THAT(problems, ::testing::IsEmpty());
+    EXPECT_THAT(tk::testing::Lines(check.Problems()), ::testing::IsEmpty());
     EXPECT_THAT(check.AllowedCuts(), ::testing::IsEmpty());
     bptrainer::Form1 = nullptr;
 }

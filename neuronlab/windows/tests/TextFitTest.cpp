@@ -30,6 +30,7 @@ using namespace neuronlab;
 
 namespace {
 
+using tk::testing::Lines;
 using tk::testing::TextFit;
 
 // The value texts of a slider at every position.
@@ -67,14 +68,6 @@ QStringList GeneralOutputTexts()
 {
     return {tk::GeneralText(Transfer(LogisticSigmoid, 0.5)), tk::GeneralText(Transfer(HyperbolicTangent, -1)),
             tk::GeneralText(Transfer(LogisticSigmoid, -10))};
-}
-
-std::vector<std::string> Lines(const QStringList& lines)
-{
-    std::vector<std::string> result;
-    for (const QString& line : lines)
-        result.push_back(line.toStdString());
-    return result;
 }
 
 class NeuronWindowsTextFit : public tk::testing::UnderLocale {
