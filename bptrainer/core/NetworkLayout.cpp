@@ -351,6 +351,165 @@ private:
     std::vector<DiagramBox> placed_;
 };
 
+// The hidden column: evenly spaced between the two-neuron picture's hidden
+// neurons, one alone in the middle. Disks shrink when the column gets crowded.
+std::vector<DiagramNode> HiddenColumn(int hidden)
+{
+    const double spacing = hidden > 1 ? (HiddenBottom - HiddenTop) / (hidden - 1) : 0;
+    const double radius = hidden > 1 ? std::min(NeuronRadius, 0.42 * spacing) : NeuronRadius;
+    std::vector<DiagramNode> column;
+    for (int i = 0; i < hidden; ++i) {
+        const double y = hidden > 1 ? HiddenTop + i * spacing : (HiddenTop + HiddenBottom) / 2;
+        column.push_back({{HiddenX, y}, radius});
+    }
+    return column;
+}
+
+// Every weight and threshold with the points it joins: the weights from the
+// inputs, those into the output, the hidden thresholds, the output's threshold.
+std::vector<DiagramValue> NetworkValues(const NetworkLayout& layout)
+{
+    using Kind = DiagramParameter::Kind;
+    const int hidden = layout.hidden;
+    std::vector<DiagramValue> values;
+    for (int input = 0; input < 2; ++input)
+        for (int i = 0; i < hidden; ++i)
+            values.push_back(
+                {{Kind::InputWeight, i, input}, layout.inputs[input].centre, layout.hiddenNodes[i].centre, {}});
+    for (int i = 0; i < hidden; ++i)
+        values.push_back({{Kind::OutputWeight, i, 0}, layout.hiddenNodes[i].centre, Output, {}});
+    for (int i = 0; i < hidden; ++i)
+        values.push_back(
+            {{Kind::HiddenThreshold, i, 0}, layout.hiddenNodes[i].centre, layout.hiddenNodes[i].centre, {}});
+    values.push_back({{Kind::OutputThreshold, 0, 0}, Output, Output, {}});
+    return values;
+}
+
+std::vector<Placer::Spot> SpotsFor(const Placer& placer, const NetworkLayout& layout, const DiagramValue& value,
+                                   int direction)
+{
+    using Kind = DiagramParameter::Kind;
+    const DiagramParameter& p = value.parameter;
+    switch (p.kind) {
+    case Kind::HiddenThreshold:
+        // Under the neuron first, as the two-neuron picture has it.
+        return placer.AroundNeuron(layout.hiddenNodes[p.hidden], Pi / 2, direction);
+    case Kind::OutputThreshold:
+        return placer.AroundNeuron(layout.output, -Pi / 2, direction);
+    case Kind::OutputWeight:
+        return placer.AlongConnection(layout.hiddenNodes[p.hidden], layout.output);
+    case Kind::InputWeight:
+        break;
+    }
+    return placer.AlongConnection(layout.inputs[p.input], layout.hiddenNodes[p.hidden]);
+}
+
+// What a way of placing the values gives: how many it could not write, how many
+// it wrote among other values' lines, what their places cost, and the boxes.
+struct Outcome {
+    int unwritten = 0;
+    int unclear = 0;
+    double cost = 0;
+    std::vector<std::optional<DiagramBox>> labels;
+    bool operator<(const Outcome& other) const
+    {
+        return std::tie(unwritten, unclear, cost) < std::tie(other.unwritten, other.unclear, other.cost);
+    }
+};
+
+// Places the values `order` lists, in that order: the hidden thresholds in
+// direction `thresholdDirection` from their neurons (-1: each where it reads
+// best), the weights `weights`.
+Outcome PlaceInOrder(const NetworkLayout& layout, double labelWidth, double labelHeight,
+                     const std::vector<std::size_t>& order, int thresholdDirection, Placer::Weights weights)
+{
+    Placer placer(layout, labelWidth, labelHeight, weights);
+    Outcome outcome;
+    outcome.labels.resize(layout.values.size());
+    for (const std::size_t i : order) {
+        const DiagramValue& value = layout.values[i];
+        const bool threshold = value.parameter.kind == DiagramParameter::Kind::HiddenThreshold;
+        const auto spot = placer.Place(value, SpotsFor(placer, layout, value, threshold ? thresholdDirection : -1));
+        if (!spot) {
+            ++outcome.unwritten;
+            continue;
+        }
+        outcome.labels[i] = spot->box;
+        outcome.unclear += spot->unclear;
+        outcome.cost += spot->cost;
+    }
+    return outcome;
+}
+
+// The orders to try: the thresholds first, then the weights into the output and
+// those from the inputs, or these before those; each kind from the first hidden
+// neuron on, or from the middle outwards.
+std::vector<std::vector<std::size_t>> PlacementOrders(const NetworkLayout& layout)
+{
+    using Kind = DiagramParameter::Kind;
+    std::vector<std::vector<std::size_t>> orders;
+    for (const bool fromMiddle : {false, true}) {
+        for (const bool outputWeightsFirst : {true, false}) {
+            const auto rank = [&](std::size_t i) {
+                const DiagramParameter& p = layout.values[i].parameter;
+                const int kind = p.kind == Kind::HiddenThreshold                        ? 0
+                                 : p.kind == Kind::OutputThreshold                      ? 1
+                                 : (p.kind == Kind::OutputWeight) == outputWeightsFirst ? 2
+                                                                                        : 3;
+                const int hidden = fromMiddle ? std::abs(2 * p.hidden - (layout.hidden - 1)) : p.hidden;
+                return std::tuple(kind, hidden, p.input);
+            };
+            std::vector<std::size_t> order(layout.values.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+            orders.push_back(std::move(order));
+        }
+    }
+    return orders;
+}
+
+// The direction of the hidden thresholds from their neurons: the same for all
+// where one direction has room for all of them (the one that reads best), else
+// -1, each where it reads best.
+int ThresholdDirection(const NetworkLayout& layout, double labelWidth, double labelHeight)
+{
+    std::vector<std::size_t> thresholds;
+    for (std::size_t i = 0; i < layout.values.size(); ++i)
+        if (layout.values[i].parameter.kind == DiagramParameter::Kind::HiddenThreshold)
+            thresholds.push_back(i);
+    int direction = -1;
+    std::optional<Outcome> best;
+    for (int tried = 0; tried < Placer::Directions; ++tried) {
+        Outcome outcome = PlaceInOrder(layout, labelWidth, labelHeight, thresholds, tried, Placer::Weights::Level);
+        if (outcome.unwritten == 0 && (!best || outcome < *best)) {
+            best = std::move(outcome);
+            direction = tried;
+        }
+    }
+    return direction;
+}
+
+// Gives every value a box: every way of placing them is tried (the orders, the
+// weights level or turned along their lines), and the one that writes most
+// values, fewest of them among other values' lines and at the least cost wins.
+void PlaceValueLabels(NetworkLayout& layout, double labelWidth, double labelHeight)
+{
+    const int direction = ThresholdDirection(layout, labelWidth, labelHeight);
+    std::optional<Outcome> best;
+    for (const auto& order : PlacementOrders(layout)) {
+        for (const Placer::Weights weights : {Placer::Weights::Level, Placer::Weights::Turned}) {
+            Outcome outcome = PlaceInOrder(layout, labelWidth, labelHeight, order, direction, weights);
+            if (!best || outcome < *best)
+                best = std::move(outcome);
+        }
+    }
+    for (std::size_t i = 0; i < layout.values.size(); ++i)
+        layout.values[i].label = best->labels[i];
+    layout.unclearTexts = best->unclear;
+}
+
 }  // namespace
 
 NetworkLayout LayOutNetwork(int hidden, double labelWidth, double labelHeight)
@@ -363,146 +522,16 @@ NetworkLayout LayOutNetwork(int hidden, double labelWidth, double labelHeight)
     layout.inputs[0] = {Input1, InputRadius};
     layout.inputs[1] = {Input2, InputRadius};
     layout.output = {Output, NeuronRadius};
-
-    // Evenly spaced between the two-neuron picture's hidden neurons; one alone in
-    // the middle. Disks shrink when the column gets crowded.
-    const double spacing = hidden > 1 ? (HiddenBottom - HiddenTop) / (hidden - 1) : 0;
-    const double radius = hidden > 1 ? std::min(NeuronRadius, 0.42 * spacing) : NeuronRadius;
-    for (int i = 0; i < hidden; ++i) {
-        const double y = hidden > 1 ? HiddenTop + i * spacing : (HiddenTop + HiddenBottom) / 2;
-        layout.hiddenNodes.push_back({{HiddenX, y}, radius});
-    }
-
-    using Kind = DiagramParameter::Kind;
-    for (int input = 0; input < 2; ++input)
-        for (int i = 0; i < hidden; ++i)
-            layout.values.push_back(
-                {{Kind::InputWeight, i, input}, layout.inputs[input].centre, layout.hiddenNodes[i].centre, {}});
-    for (int i = 0; i < hidden; ++i)
-        layout.values.push_back({{Kind::OutputWeight, i, 0}, layout.hiddenNodes[i].centre, Output, {}});
-    for (int i = 0; i < hidden; ++i)
-        layout.values.push_back(
-            {{Kind::HiddenThreshold, i, 0}, layout.hiddenNodes[i].centre, layout.hiddenNodes[i].centre, {}});
-    layout.values.push_back({{Kind::OutputThreshold, 0, 0}, Output, Output, {}});
+    layout.hiddenNodes = HiddenColumn(hidden);
+    layout.values = NetworkValues(layout);
 
     if (layout.style == NetworkLayout::Style::Dense) {
+        const double radius = layout.hiddenNodes.front().radius;
         layout.countAnchor = DiagramPoint{HiddenX, std::min(DiagramHeight - labelHeight / 2 - Gap,
                                                             HiddenBottom + radius + Gap + labelHeight / 2 + 4)};
-        return layout;
+    } else if (layout.style == NetworkLayout::Style::Detailed) {
+        PlaceValueLabels(layout, labelWidth, labelHeight);
     }
-    if (layout.style != NetworkLayout::Style::Detailed)
-        return layout;
-
-    const auto spotsFor = [&](const Placer& at, const DiagramValue& value, int direction) {
-        const DiagramParameter& p = value.parameter;
-        switch (p.kind) {
-        case Kind::HiddenThreshold:
-            // Under the neuron first, as the two-neuron picture has it.
-            return at.AroundNeuron(layout.hiddenNodes[p.hidden], Pi / 2, direction);
-        case Kind::OutputThreshold:
-            return at.AroundNeuron(layout.output, -Pi / 2, direction);
-        case Kind::OutputWeight:
-            return at.AlongConnection(layout.hiddenNodes[p.hidden], layout.output);
-        case Kind::InputWeight:
-            break;
-        }
-        return at.AlongConnection(layout.inputs[p.input], layout.hiddenNodes[p.hidden]);
-    };
-
-    // A way of placing the values: the values in the order they are placed, the
-    // hidden thresholds all in one direction from their neurons or each where it
-    // reads best. Every way is tried; the one that writes most values, fewest of
-    // them among other lines and at the least cost wins.
-    struct Outcome {
-        int unwritten = 0;
-        int unclear = 0;
-        double cost = 0;
-        std::vector<std::optional<DiagramBox>> labels;
-        bool operator<(const Outcome& other) const
-        {
-            return std::tie(unwritten, unclear, cost) < std::tie(other.unwritten, other.unclear, other.cost);
-        }
-    };
-    const auto place = [&](const std::vector<std::size_t>& order, int thresholdDirection, Placer::Weights weights) {
-        Placer placer(layout, labelWidth, labelHeight, weights);
-        Outcome outcome;
-        outcome.labels.resize(layout.values.size());
-        for (const std::size_t i : order) {
-            const DiagramValue& value = layout.values[i];
-            const int direction = value.parameter.kind == Kind::HiddenThreshold ? thresholdDirection : -1;
-            const auto spot = placer.Place(value, spotsFor(placer, value, direction));
-            if (!spot) {
-                ++outcome.unwritten;
-                continue;
-            }
-            outcome.labels[i] = spot->box;
-            outcome.unclear += spot->unclear;
-            outcome.cost += spot->cost;
-        }
-        return outcome;
-    };
-
-    // The orders: the thresholds first, then the weights into the output, then
-    // those from the inputs, or these before those; each kind from the first
-    // hidden neuron on, or from the middle outwards.
-    std::vector<std::vector<std::size_t>> orders;
-    const auto hiddenRank = [&](int i, bool fromMiddle) { return fromMiddle ? std::abs(2 * i - (hidden - 1)) : i; };
-    for (const bool way : {false, true}) {
-        for (const bool outputWeightsFirst : {true, false}) {
-            std::vector<std::size_t> order(layout.values.size());
-            for (std::size_t i = 0; i < order.size(); ++i)
-                order[i] = i;
-            const auto rank = [&](std::size_t i) {
-                const DiagramParameter& p = layout.values[i].parameter;
-                int kindRank = 0;
-                switch (p.kind) {
-                case Kind::HiddenThreshold:
-                    kindRank = 0;
-                    break;
-                case Kind::OutputThreshold:
-                    kindRank = 1;
-                    break;
-                case Kind::OutputWeight:
-                    kindRank = outputWeightsFirst ? 2 : 3;
-                    break;
-                case Kind::InputWeight:
-                    kindRank = outputWeightsFirst ? 3 : 2;
-                    break;
-                }
-                return std::tuple(kindRank, hiddenRank(p.hidden, way), p.input);
-            };
-            std::stable_sort(order.begin(), order.end(),
-                             [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
-            orders.push_back(std::move(order));
-        }
-    }
-
-    // The thresholds' direction first, from the thresholds alone: the same for
-    // all of them where one has room for all, else each where it reads best (-1).
-    std::vector<std::size_t> thresholds;
-    for (std::size_t i = 0; i < layout.values.size(); ++i)
-        if (layout.values[i].parameter.kind == Kind::HiddenThreshold)
-            thresholds.push_back(i);
-    int direction = -1;
-    std::optional<Outcome> sameSide;
-    for (int tried = 0; tried < Placer::Directions; ++tried) {
-        Outcome outcome = place(thresholds, tried, Placer::Weights::Level);
-        if (outcome.unwritten == 0 && (!sameSide || outcome < *sameSide)) {
-            sameSide = std::move(outcome);
-            direction = tried;
-        }
-    }
-    std::optional<Outcome> best;
-    for (const auto& order : orders) {
-        for (const Placer::Weights weights : {Placer::Weights::Level, Placer::Weights::Turned}) {
-            Outcome outcome = place(order, direction, weights);
-            if (!best || outcome < *best)
-                best = std::move(outcome);
-        }
-    }
-    for (std::size_t i = 0; i < layout.values.size(); ++i)
-        layout.values[i].label = best->labels[i];
-    layout.unclearTexts = best->unclear;
     return layout;
 }
 

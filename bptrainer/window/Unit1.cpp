@@ -380,39 +380,7 @@ void TForm1::Button2Click()
         return;
     }
 
-    {
-        // A short run holds the window until its last cycle, and its points are
-        // drawn when the event loop next runs. A long one shows its progress and
-        // keeps the window live, the total so far in Edit1 and the points so far
-        // on the chart; when stopped it counts as a run of the cycles done.
-        WaitCursor wait;
-        tk::LongRun run(this, cycles, ProgressTexts);
-        const std::int32_t startTotal = State.TotalCycles;
-        const QString shownTotal = Edit1->Text();
-        const QStringList shownParameters = ParameterCaptions();
-        const NetworkPicture::Shown shownPicture = picture_->Current();
-        // The weights and the picture follow the run as the total does, the
-        // surface window, if open, as often as keeps the run fast.
-        run.OnTurn = [&] {
-            Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done())));
-            ShowParameters();
-            Surface->FollowRun();
-        };
-        try {
-            TrainNetwork(
-                State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
-                [this](double x, double y) { Series1->AddXY(x, y); }, [&run] { return run.KeepGoing(); });
-        } catch (...) {
-            // A failed run leaves the total, so Edit1 shows it as before, and the
-            // weights and the picture show what they showed before the run. A run
-            // stopped by an overflow has changed the network all the same.
-            Edit1->SetText(shownTotal);
-            SetParameterCaptions(shownParameters);
-            picture_->ShowAgain(shownPicture);
-            Surface->NetworkChanged();
-            throw;
-        }
-    }
+    RunTraining(mode, rate, cycles);
 
     Edit1->SetText(tk::GeneralText(State.TotalCycles));
     if (State.HiddenCount == 2)
@@ -421,6 +389,42 @@ void TForm1::Button2Click()
         ClearWeightLabels();
     ShowOutputs();
     ShowNetwork();
+}
+
+// A short run holds the window until its last cycle, and its points are drawn
+// when the event loop next runs. A long one shows its progress and keeps the
+// window live, the total so far in Edit1, the network so far on the labels and
+// the picture, and the points so far on the chart; when stopped it counts as a
+// run of the cycles done.
+void TForm1::RunTraining(LearningMode mode, double rate, std::int32_t cycles)
+{
+    WaitCursor wait;
+    tk::LongRun run(this, cycles, ProgressTexts);
+    const std::int32_t startTotal = State.TotalCycles;
+    const QString shownTotal = Edit1->Text();
+    const QStringList shownParameters = ParameterCaptions();
+    const NetworkPicture::Shown shownPicture = picture_->Current();
+    // The weights and the picture follow the run as the total does, the surface
+    // window, if open, as often as keeps the run fast.
+    run.OnTurn = [&] {
+        Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done())));
+        ShowParameters();
+        Surface->FollowRun();
+    };
+    try {
+        TrainNetwork(
+            State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
+            [this](double x, double y) { Series1->AddXY(x, y); }, [&run] { return run.KeepGoing(); });
+    } catch (...) {
+        // A failed run leaves the total, so Edit1 shows it as before, and the
+        // weights and the picture show what they showed before the run. A run
+        // stopped by an overflow has changed the network all the same.
+        Edit1->SetText(shownTotal);
+        SetParameterCaptions(shownParameters);
+        picture_->ShowAgain(shownPicture);
+        Surface->NetworkChanged();
+        throw;
+    }
 }
 
 void TForm1::AfisarePonderi()

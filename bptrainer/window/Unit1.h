@@ -9,6 +9,7 @@
 // network and the cycle total) beside the three flags that enable its buttons;
 // the arithmetic on that state lives in TrainingSet and Training.
 
+#include "core/Training.h"
 #include "core/TrainingSet.h"
 #include "toolkit/Chart.h"
 #include "toolkit/Controls.h"
@@ -119,6 +120,8 @@ private:
     // The hidden-neuron count typed in Edit6 if it is a whole number in the range
     // a network can have; otherwise says why in a warning box and returns nothing.
     std::optional<int> HiddenCountOrWarn();
+    // The training run of "Antrenare", once its values are accepted.
+    void RunTraining(LearningMode mode, double rate, std::int32_t cycles);
 
     NetworkPicture* picture_ = nullptr;
 };

@@ -89,8 +89,7 @@ void TForm1::CreateSliders()
          .value = {&Label18, 320, 304, Units},
          .symbol = LabelPlace{&Label23, 296, 304, "b = "}},
     };
-    for (const SliderGroup& group : groups)
-        CreateSliderGroup(this, group);
+    sliderValues_ = CreateSliderGroups(this, groups);
 }
 
 void TForm1::CreateLabels()
@@ -121,9 +120,9 @@ void TForm1::BindHandlers()
 }
 
 // Every slider event computes the neuron anew.
-void TForm1::TrackBar1Change() { ShowValueThen(*TrackBar1, Label16, Tenths, this, &TForm1::IntrareNeta); }
-void TForm1::TrackBar2Change() { ShowValueThen(*TrackBar2, Label17, Tenths, this, &TForm1::IntrareNeta); }
-void TForm1::TrackBar3Change() { ShowValueThen(*TrackBar3, Label18, Units, this, &TForm1::IntrareNeta); }
+void TForm1::TrackBar1Change() { sliderValues_.ShowThen(TrackBar1, this, &TForm1::IntrareNeta); }
+void TForm1::TrackBar2Change() { sliderValues_.ShowThen(TrackBar2, this, &TForm1::IntrareNeta); }
+void TForm1::TrackBar3Change() { sliderValues_.ShowThen(TrackBar3, this, &TForm1::IntrareNeta); }
 
 void TForm1::IntrareNeta()
 {

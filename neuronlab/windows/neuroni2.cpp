@@ -97,8 +97,7 @@ void TForm2::CreateSliders()
          .value = {&Label26, 312, 408, Units},
          .symbol = LabelPlace{&Label27, 288, 408, "b = "}},
     };
-    for (const SliderGroup& group : groups)
-        CreateSliderGroup(this, group);
+    sliderValues_ = CreateSliderGroups(this, groups);
 }
 
 void TForm2::CreateLabels()
@@ -131,11 +130,11 @@ void TForm2::BindHandlers()
 }
 
 // Every slider event computes the one neuron anew.
-void TForm2::TrackBar1Change() { ShowValueThen(*TrackBar1, Label16, Tenths, this, &TForm2::IntrareNeta); }
-void TForm2::TrackBar2Change() { ShowValueThen(*TrackBar2, Label17, Tenths, this, &TForm2::IntrareNeta); }
-void TForm2::TrackBar3Change() { ShowValueThen(*TrackBar3, Label18, Tenths, this, &TForm2::IntrareNeta); }
-void TForm2::TrackBar4Change() { ShowValueThen(*TrackBar4, Label19, Tenths, this, &TForm2::IntrareNeta); }
-void TForm2::TrackBar5Change() { ShowValueThen(*TrackBar5, Label26, Units, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar1Change() { sliderValues_.ShowThen(TrackBar1, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar2Change() { sliderValues_.ShowThen(TrackBar2, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar3Change() { sliderValues_.ShowThen(TrackBar3, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar4Change() { sliderValues_.ShowThen(TrackBar4, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar5Change() { sliderValues_.ShowThen(TrackBar5, this, &TForm2::IntrareNeta); }
 
 void TForm2::IntrareNeta()
 {

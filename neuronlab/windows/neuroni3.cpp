@@ -172,8 +172,7 @@ void TForm3::CreateSliders()
          .scale = {{{&Label20, 525, 367, "-5"}, {&Label21, 600, 367, "5"}}},
          .value = {&Label29, 568, 328, Units, Teal}},
     };
-    for (const SliderGroup& group : groups)
-        CreateSliderGroup(this, group);
+    sliderValues_ = CreateSliderGroups(this, groups);
 }
 
 // The outputs of the network and the net input of its output neuron.
@@ -207,19 +206,19 @@ void TForm3::BindHandlers()
 // The input feeds both hidden neurons; every other slider, the neuron it belongs to.
 void TForm3::TrackBar1Change()
 {
-    ShowValue(*TrackBar1, Label22, Tenths);
+    sliderValues_.Show(TrackBar1);
     IntrareNeta1();
     IntrareNeta2();
 }
 
-void TForm3::TrackBar2Change() { ShowValueThen(*TrackBar2, Label23, Tenths, this, &TForm3::IntrareNeta1); }
-void TForm3::TrackBar3Change() { ShowValueThen(*TrackBar3, Label24, Tenths, this, &TForm3::IntrareNeta2); }
-void TForm3::TrackBar4Change() { ShowValueThen(*TrackBar4, Label25, Units, this, &TForm3::IntrareNeta1); }
-void TForm3::TrackBar5Change() { ShowValueThen(*TrackBar5, Label26, Units, this, &TForm3::IntrareNeta2); }
+void TForm3::TrackBar2Change() { sliderValues_.ShowThen(TrackBar2, this, &TForm3::IntrareNeta1); }
+void TForm3::TrackBar3Change() { sliderValues_.ShowThen(TrackBar3, this, &TForm3::IntrareNeta2); }
+void TForm3::TrackBar4Change() { sliderValues_.ShowThen(TrackBar4, this, &TForm3::IntrareNeta1); }
+void TForm3::TrackBar5Change() { sliderValues_.ShowThen(TrackBar5, this, &TForm3::IntrareNeta2); }
 // The output neuron's weights and threshold.
-void TForm3::TrackBar6Change() { ShowValueThen(*TrackBar6, Label27, Tenths, this, &TForm3::IntrareNeta3); }
-void TForm3::TrackBar7Change() { ShowValueThen(*TrackBar7, Label28, Tenths, this, &TForm3::IntrareNeta3); }
-void TForm3::TrackBar8Change() { ShowValueThen(*TrackBar8, Label29, Units, this, &TForm3::IntrareNeta3); }
+void TForm3::TrackBar6Change() { sliderValues_.ShowThen(TrackBar6, this, &TForm3::IntrareNeta3); }
+void TForm3::TrackBar7Change() { sliderValues_.ShowThen(TrackBar7, this, &TForm3::IntrareNeta3); }
+void TForm3::TrackBar8Change() { sliderValues_.ShowThen(TrackBar8, this, &TForm3::IntrareNeta3); }
 
 // A hidden neuron's net input from the input and its weight and threshold, all
 // parsed back from their labels.

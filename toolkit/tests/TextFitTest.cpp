@@ -25,15 +25,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using tk::testing::Lines;
 using tk::testing::TextFit;
-
-std::vector<std::string> Lines(const QStringList& lines)
-{
-    std::vector<std::string> result;
-    for (const QString& line : lines)
-        result.push_back(line.toStdString());
-    return result;
-}
 
 class TextFitCheck : public ::testing::Test {
 protected:

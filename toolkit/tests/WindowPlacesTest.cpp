@@ -6,6 +6,7 @@
 // screen leaves room.
 
 #include "toolkit/WindowPlaces.h"
+#include "testing/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ToolWindowPlaces,
                                            ScreenCase{"Wide1920x1080WithPanel", {0, 0, 1920, 1050}, true, true},
                                            ScreenCase{"Laptop1280x800", {0, 0, 1280, 800}, false, true},
                                            ScreenCase{"Laptop1280x800AtScale2", {0, 0, 640, 400}, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 // On the 1280-pixel screen the surface window leaves the trainer's controls, its
 // function choice and its output neuron in sight: it covers the lower right

@@ -13,7 +13,9 @@
 #include "core/Refusals.h"
 #include "core/Training.h"
 #include "core/TrainingSet.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
+#include "testing/UserLocales.h"
 #include "testing/WindowDriving.h"
 #include "toolkit/LocaleNumbers.h"
 #include "window/SurfaceView.h"
@@ -44,11 +46,7 @@ void ExpectTrainerFont(const QWidget* widget)
     EXPECT_EQ(widget->font().pixelSize(), 11);
 }
 
-class TrainerWindowTextFit : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override { QLocale::setDefault(QLocale(GetParam())); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-};
+using TrainerWindowTextFit = tk::testing::UnderLocale;
 
 TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
 {
@@ -71,10 +69,7 @@ TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
                                  form.Label4, form.Label6, form.Label13})
         check.SetTexts(parameter, {tk::FixedText(-88.8888, 6, 4), tk::FixedText(0.9088, 6, 4)});
 
-    std::vector<std::string> problems;
-    for (const QString& problem : check.Problems())
-        problems.push_back(problem.toStdString());
-    EXPECT_THAT(problems, ::testing::IsEmpty());
+    EXPECT_THAT(tk::testing::Lines(check.Problems()), ::testing::IsEmpty());
     EXPECT_THAT(check.AllowedCuts(), ::testing::IsEmpty());
     bptrainer::Form1 = nullptr;
 }
@@ -246,9 +241,7 @@ TEST_P(TrainerWindowTextFit, SurfaceWindowTextsHaveRoom)
     bptrainer::Form1 = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowTextFit, ::testing::Values("C", "ro_RO"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "C" ? std::string("C") : std::string("Romanian");
-                         });
+INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowTextFit, ::testing::ValuesIn(tk::testing::PointAndCommaLocales()),
+                         tk::testing::RowName);
 
 }  // namespace

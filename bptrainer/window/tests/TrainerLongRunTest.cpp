@@ -4,6 +4,7 @@
 // one, and nothing the user does meanwhile starts another run.
 
 #include "TrainerWindowFixture.h"
+#include "testing/RowName.h"
 #include "testing/WindowDriving.h"
 
 #include "core/DecisionSurface.h"
@@ -344,9 +345,7 @@ TEST_P(NetworkFollowsLongRun, AsTheTotalDoesAndAsLeftAfterAStop)
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenNeurons, NetworkFollowsLongRun, ::testing::Values(2, 5),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 2 ? std::string("Two") : std::string("Five");
-                         });
+                         tk::testing::RowNameBy([](int hidden) { return hidden == 2 ? "Two" : "Five"; }));
 
 // A run that ends in an overflow leaves the weights and the picture as they were
 // before it, although they followed the run meanwhile.

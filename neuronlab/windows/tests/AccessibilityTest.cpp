@@ -5,6 +5,7 @@
 // state, and charts a description of what they draw.
 
 #include "NeuronWindows.h"
+#include "testing/RowName.h"
 #include "testing/ScreenReader.h"
 #include "testing/TestSupport.h"
 #include "testing/UserLocales.h"
@@ -169,7 +170,7 @@ TEST_P(SliderValuesHeard, AsTheirLabelsShowThemInTheUsersSeparator)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SliderValuesHeard, ::testing::ValuesIn(AllNeuronWindows()), WindowCaseName);
+INSTANTIATE_TEST_SUITE_P(Windows, SliderValuesHeard, ::testing::ValuesIn(AllNeuronWindows()), tk::testing::RowName);
 
 // The case the user met: the input p at 0.4 is heard as 0.4, or 0,4 under a
 // Romanian locale, not as the slider's position 4.
