@@ -115,10 +115,10 @@ TEST_P(ToolWindowPlaces, LieOnTheScreenAndCoverTheLeast)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToolWindowPlaces,
-                         ::testing::Values(ScreenCase{"Wide1920x1080", {0, 0, 1920, 1080}, true, true},
-                                           ScreenCase{"Wide1920x1080WithPanel", {0, 0, 1920, 1050}, true, true},
-                                           ScreenCase{"Laptop1280x800", {0, 0, 1280, 800}, false, true},
-                                           ScreenCase{"Laptop1280x800AtScale2", {0, 0, 640, 400}, false, false}),
+                         ::testing::Values(ScreenCase{"Wide1920By1080", {0, 0, 1920, 1080}, true, true},
+                                           ScreenCase{"Wide1920By1080WithPanel", {0, 0, 1920, 1050}, true, true},
+                                           ScreenCase{"Laptop1280By800", {0, 0, 1280, 800}, false, true},
+                                           ScreenCase{"Laptop1280By800AtScale2", {0, 0, 640, 400}, false, false}),
                          tk::testing::RowName);
 
 // On the 1280-pixel screen the surface window leaves the trainer's controls, its
