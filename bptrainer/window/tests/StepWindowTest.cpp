@@ -549,10 +549,16 @@ TEST_F(StepWindowTest, ScreenReaderHearsEveryCellWithItsHeaders)
     EXPECT_EQ(cell->text(QAccessible::Name), tk::ShortestText(Model()->Trace().Updates[1].HiddenDelta(0, 0)));
     QAccessibleTableCellInterface* where = cell->tableCellInterface();
     ASSERT_NE(where, nullptr);
-    ASSERT_EQ(where->rowHeaderCells().size(), 1);
-    EXPECT_EQ(where->rowHeaderCells()[0]->text(QAccessible::Name), "Modelul 2, neuronul ascuns 1");
-    ASSERT_EQ(where->columnHeaderCells().size(), 1);
-    EXPECT_EQ(where->columnHeaderCells()[0]->text(QAccessible::Name), "Gradientul local δ");
+    // Qt makes the header cells anew for the caller, who hands them to the
+    // accessibility cache to be deleted.
+    const QList<QAccessibleInterface*> rowHeaders = where->rowHeaderCells();
+    const QList<QAccessibleInterface*> columnHeaders = where->columnHeaderCells();
+    ASSERT_EQ(rowHeaders.size(), 1);
+    EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), "Modelul 2, neuronul ascuns 1");
+    ASSERT_EQ(columnHeaders.size(), 1);
+    EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), "Gradientul local δ");
+    for (QAccessibleInterface* header : rowHeaders + columnHeaders)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
 
     tk::testing::ChooseOption(form->RadioGroupInvatare, Batch);
     EXPECT_EQ(tk::testing::AccessibleDescription(Step()), "Ciclul 1, adaptare in bloc, eroarea 1.00549");
