@@ -422,33 +422,7 @@ void TForm1::Train(double rate, std::int32_t cycles)
         return;
     }
 
-    {
-        // A short run holds the window until its last cycle, and its points are
-        // drawn when the event loop next runs. A long one shows its progress and
-        // keeps the window live, the total so far in Edit1 and the points so far
-        // on the chart; when stopped it counts as a run of the cycles done.
-        WaitCursor wait;
-        tk::LongRun run(this, cycles, ProgressTexts);
-        const std::int32_t startTotal = State.TotalCycles;
-        const QString shownTotal = Edit1->Text();
-        // The surface window, if open, follows as well, as often as keeps the run fast.
-        run.OnTurn = [&] {
-            Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done())));
-            Surface->FollowRun();
-        };
-        try {
-            TrainNetwork(
-                State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
-                [this](double x, double y) { Series1->AddXY(x, y); }, [&run] { return run.KeepGoing(); });
-        } catch (...) {
-            // A failed run leaves the total, so Edit1 shows it as before. A run
-            // stopped by an overflow has changed the network all the same.
-            Edit1->SetText(shownTotal);
-            Surface->NetworkChanged();
-            Step->TrainerChanged();
-            throw;
-        }
-    }
+    RunTraining(mode, rate, cycles);
 
     Edit1->SetText(tk::GeneralText(State.TotalCycles));
     if (State.HiddenCount == 2)
@@ -457,6 +431,35 @@ void TForm1::Train(double rate, std::int32_t cycles)
         ClearWeightLabels();
     ShowOutputs();
     ShowNetwork();
+}
+
+// A short run holds the window until its last cycle, and its points are drawn
+// when the event loop next runs. A long one shows its progress and keeps the
+// window live, the total so far in Edit1 and the points so far on the chart;
+// when stopped it counts as a run of the cycles done.
+void TForm1::RunTraining(LearningMode mode, double rate, std::int32_t cycles)
+{
+    WaitCursor wait;
+    tk::LongRun run(this, cycles, ProgressTexts);
+    const std::int32_t startTotal = State.TotalCycles;
+    const QString shownTotal = Edit1->Text();
+    // The surface window, if open, follows as well, as often as keeps the run fast.
+    run.OnTurn = [&] {
+        Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done())));
+        Surface->FollowRun();
+    };
+    try {
+        TrainNetwork(
+            State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
+            [this](double x, double y) { Series1->AddXY(x, y); }, [&run] { return run.KeepGoing(); });
+    } catch (...) {
+        // A failed run leaves the total, so Edit1 shows it as before. A run
+        // stopped by an overflow has changed the network all the same.
+        Edit1->SetText(shownTotal);
+        Surface->NetworkChanged();
+        Step->TrainerChanged();
+        throw;
+    }
 }
 
 void TForm1::AfisarePonderi()

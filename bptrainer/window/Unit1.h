@@ -9,6 +9,7 @@
 // network and the cycle total) beside the three flags that enable its buttons;
 // the arithmetic on that state lives in TrainingSet and Training.
 
+#include "core/Training.h"
 #include "core/TrainingSet.h"
 #include "toolkit/Chart.h"
 #include "toolkit/Controls.h"
@@ -118,8 +119,8 @@ private:
     // The learning rate typed in Edit8; a text that is not a number is emptied
     // and nothing is returned.
     std::optional<double> ReadRate();
-    // A run of `cycles` cycles at `rate`, with the refusals, the progress window
-    // and everything the window shows afterwards.
+    // A run of `cycles` cycles at `rate` for "Antrenare" and "Executa ciclul":
+    // the refusals, the run (RunTraining) and everything the window shows afterwards.
     void Train(double rate, std::int32_t cycles);
     // "Pas cu pas..." is enabled exactly when "Antrenare" is.
     void FollowTrainingButton();
@@ -132,6 +133,8 @@ private:
     // The hidden-neuron count typed in Edit6 if it is a whole number in the range
     // a network can have; otherwise says why in a warning box and returns nothing.
     std::optional<int> HiddenCountOrWarn();
+    // The training run of "Antrenare", once its values are accepted.
+    void RunTraining(LearningMode mode, double rate, std::int32_t cycles);
 
     NetworkPicture* picture_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
+#include "windows/SliderGroup.h"
 
 namespace neuronlab {
 
@@ -55,6 +56,9 @@ private:
     void CreateSliders();
     void CreateLabels();
     void BindHandlers();
+
+    // Each slider's value label and scale, from the table that creates the sliders.
+    SliderValues sliderValues_;
 };
 
 extern TForm1* Form1;

@@ -11,6 +11,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
+#include "windows/SliderGroup.h"
 
 namespace neuronlab {
 
@@ -57,6 +58,9 @@ private:
     void CreateSliders();
     void CreateLabels();
     void BindHandlers();
+
+    // Each slider's value label and scale, from the table that creates the sliders.
+    SliderValues sliderValues_;
 };
 
 extern TForm2* Form2;

@@ -13,6 +13,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
+#include "windows/SliderGroup.h"
 
 namespace neuronlab {
 
@@ -81,6 +82,9 @@ private:
     void BindHandlers();
     double HiddenNetInput(const tk::Label* weightLabel, const tk::Label* thresholdLabel, double& weight,
                           double& threshold);
+
+    // Each slider's value label and scale, from the table that creates the sliders.
+    SliderValues sliderValues_;
 };
 
 extern TForm3* Form3;

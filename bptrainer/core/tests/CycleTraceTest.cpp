@@ -9,6 +9,7 @@
 
 #include "MatrixTestSupport.h"
 #include "reference/ReferenceTraining.h"
+#include "testing/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TraceCase{"ThousandHiddenPatternByPatternNoThresholds", 1000, PatternByPattern, false},
                     TraceCase{"ThousandHiddenBatch", 1000, Batch, true},
                     TraceCase{"ThousandHiddenBatchNoThresholds", 1000, Batch, false}),
-    [](const testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 // ---- The fixed network on the exclusive or, worked out by hand ------------------
 

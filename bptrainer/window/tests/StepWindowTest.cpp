@@ -5,6 +5,7 @@
 // reader learns of it.
 
 #include "TrainerWindowFixture.h"
+#include "testing/RowName.h"
 #include "testing/ScreenReader.h"
 #include "testing/WindowDriving.h"
 
@@ -166,7 +167,7 @@ TEST_P(StepWindowShows, TheFixedNetworksFirstCycle)
 INSTANTIATE_TEST_SUITE_P(XorRateHalf, StepWindowShows,
                          ::testing::Values(ShownCase{"PatternByPattern", PatternByPattern, "Ciclul 1: eroarea 1.07706"},
                                            ShownCase{"Batch", Batch, "Ciclul 1: eroarea 1.00549"}),
-                         [](const ::testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 // Every cell of every neuron, five of them here, is the traced value: six digits
 // shown, the full value (which reads back to the same double) as its tooltip and

@@ -11,7 +11,9 @@
 #include "testing/TextFit.h"
 #include "core/Training.h"
 #include "core/TrainingSet.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
+#include "testing/UserLocales.h"
 #include "testing/WindowDriving.h"
 #include "toolkit/LocaleNumbers.h"
 #include "window/StepWindow.h"
@@ -32,11 +34,7 @@ namespace {
 
 using tk::testing::TextFit;
 
-class TrainerWindowTextFit : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override { QLocale::setDefault(QLocale(GetParam())); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-};
+using TrainerWindowTextFit = tk::testing::UnderLocale;
 
 TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
 {
@@ -59,10 +57,7 @@ TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
                                  form.Label4, form.Label6, form.Label13})
         check.SetTexts(parameter, {tk::FixedText(-88.8888, 6, 4), tk::FixedText(0.9088, 6, 4)});
 
-    std::vector<std::string> problems;
-    for (const QString& problem : check.Problems())
-        problems.push_back(problem.toStdString());
-    EXPECT_THAT(problems, ::testing::IsEmpty());
+    EXPECT_THAT(tk::testing::Lines(check.Problems()), ::testing::IsEmpty());
     EXPECT_THAT(check.AllowedCuts(), ::testing::IsEmpty());
     bptrainer::Form1 = nullptr;
 }
@@ -209,18 +204,15 @@ TEST_P(TrainerWindowTextFit, StepWindowTextsHaveRoom)
             window.resize(size);
             tk::testing::ProcessEvents();
             TextFit check(&window);
-            for (const QString& problem : check.Problems())
-                ADD_FAILURE() << name << ", " << size.width() << " x " << size.height() << ": "
-                              << problem.toStdString();
+            EXPECT_THAT(tk::testing::Lines(check.Problems()), ::testing::IsEmpty())
+                << name << ", " << size.width() << " x " << size.height();
         }
         window.resize(first);
     }
     bptrainer::Form1 = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowTextFit, ::testing::Values("C", "ro_RO"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "C" ? std::string("C") : std::string("Romanian");
-                         });
+INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowTextFit, ::testing::ValuesIn(tk::testing::PointAndCommaLocales()),
+                         tk::testing::RowName);
 
 }  // namespace

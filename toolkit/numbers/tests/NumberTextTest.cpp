@@ -1,4 +1,5 @@
 #include "toolkit/numbers/NumberText.h"
+#include "testing/RowName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,8 +20,7 @@ using tk::ParseWholeNumberText;
 using tk::RoundedNumberText;
 using tk::ShortestNumberText;
 
-// The name of a table row, for the test's name.
-const auto RowName = [](const auto& info) { return std::string(info.param.name); };
+using tk::testing::RowName;
 
 struct GeneralCase {
     const char* name;
