@@ -97,48 +97,62 @@ QString CycleTableModel::CellText(int row, int column, bool full) const
     const Row r = RowAt(row);
     const TracedUpdate& u = trace_.Updates[r.update];
     const Column c = columns_[column];
-    const int j = c.pattern;
-    const auto number = [full](double value) { return Number(value, full); };
-
-    if (r.kind == RowKind::Patterns) {
+    switch (r.kind) {
+    case RowKind::Patterns: {
         // The pattern's text lies in the first column of its span.
         const bool first = Batch() ? c.quantity == Quantity::NetInput : column == 0;
-        return first ? PatternText(u, j, full) : QString();
+        return first ? PatternText(u, c.pattern, full) : QString();
     }
-    if (r.kind == RowKind::Hidden) {
-        const int i = r.neuron;
-        switch (c.quantity) {
-        case Quantity::NetInput:
-            return QString("%1·%2 + %3·%4 + %5 = %6")
-                .arg(Operand(u.Before.W1(i, 0), full), Operand(u.Inputs(0, j), full), Operand(u.Before.W1(i, 1), full),
-                     Operand(u.Inputs(1, j), full), Operand(u.Before.B1(i, 0), full), number(u.HiddenNet(i, j)));
-        case Quantity::Activation:
-            return number(u.HiddenOutputs(i, j));
-        case Quantity::Delta:
-            return number(u.HiddenDelta(i, j));
-        case Quantity::DeltaW1:
-            return number(u.DeltaW1(i, 0));
-        case Quantity::DeltaW2:
-            return number(u.DeltaW1(i, 1));
-        case Quantity::DeltaB:
-            return number(u.DeltaB1(i, 0));
-        case Quantity::OutWeight:
-            return number(u.Before.W2(0, i));
-        case Quantity::DeltaOutWeight:
-            return number(u.DeltaW2(0, i));
-        case Quantity::NewW1:
-            return number(u.After.W1(i, 0));
-        case Quantity::NewW2:
-            return number(u.After.W1(i, 1));
-        case Quantity::NewB:
-            return number(u.After.B1(i, 0));
-        case Quantity::NewOutWeight:
-            return number(u.After.W2(0, i));
-        case Quantity::Error:
-            return {};
-        }
-        return {};
+    case RowKind::Hidden:
+        return HiddenCell(u, r.neuron, c, full);
+    case RowKind::Output:
+        break;
     }
+    return OutputCell(u, c, full);
+}
+
+QString CycleTableModel::HiddenCell(const TracedUpdate& u, int i, Column c, bool full)
+{
+    const int j = c.pattern;
+    const auto number = [full](double value) { return Number(value, full); };
+    switch (c.quantity) {
+    case Quantity::NetInput:
+        return QString("%1·%2 + %3·%4 + %5 = %6")
+            .arg(Operand(u.Before.W1(i, 0), full), Operand(u.Inputs(0, j), full), Operand(u.Before.W1(i, 1), full),
+                 Operand(u.Inputs(1, j), full), Operand(u.Before.B1(i, 0), full), number(u.HiddenNet(i, j)));
+    case Quantity::Activation:
+        return number(u.HiddenOutputs(i, j));
+    case Quantity::Delta:
+        return number(u.HiddenDelta(i, j));
+    case Quantity::DeltaW1:
+        return number(u.DeltaW1(i, 0));
+    case Quantity::DeltaW2:
+        return number(u.DeltaW1(i, 1));
+    case Quantity::DeltaB:
+        return number(u.DeltaB1(i, 0));
+    case Quantity::OutWeight:
+        return number(u.Before.W2(0, i));
+    case Quantity::DeltaOutWeight:
+        return number(u.DeltaW2(0, i));
+    case Quantity::NewW1:
+        return number(u.After.W1(i, 0));
+    case Quantity::NewW2:
+        return number(u.After.W1(i, 1));
+    case Quantity::NewB:
+        return number(u.After.B1(i, 0));
+    case Quantity::NewOutWeight:
+        return number(u.After.W2(0, i));
+    case Quantity::Error:
+        break;  // the output neuron's alone
+    }
+    return {};
+}
+
+// The output neuron's weights are the hidden rows' "w spre iesire".
+QString CycleTableModel::OutputCell(const TracedUpdate& u, Column c, bool full)
+{
+    const int j = c.pattern;
+    const auto number = [full](double value) { return Number(value, full); };
     switch (c.quantity) {
     case Quantity::NetInput:
         return QString("Σ w·a + b = %1 + %2 = %3")

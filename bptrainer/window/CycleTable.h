@@ -90,6 +90,8 @@ private:
     bool Batch() const { return trace_.Mode == bptrainer::Batch; }
     int RowsPerUpdate() const;
     QString CellText(int row, int column, bool full) const;
+    static QString HiddenCell(const TracedUpdate& update, int neuron, Column column, bool full);
+    static QString OutputCell(const TracedUpdate& update, Column column, bool full);
     QString PatternText(const TracedUpdate& update, int pattern, bool full) const;
 
     CycleTrace trace_;
