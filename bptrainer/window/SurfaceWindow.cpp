@@ -1,10 +1,8 @@
 #include "window/SurfaceWindow.h"
 
 #include "core/FloatingPointError.h"
-#include "toolkit/ToolWindowPlace.h"
 #include "window/SurfaceView.h"
 
-#include <QKeyEvent>
 #include <stdexcept>
 
 namespace bptrainer {
@@ -17,14 +15,8 @@ const QString OutOfRange = "Iesirea retelei nu poate fi calculata: o valoare dep
 }  // namespace
 
 SurfaceWindow::SurfaceWindow(QWidget* owner, std::function<SurfaceSource()> source)
-    : owner_(owner), source_(std::move(source))
+    : ToolWindow(owner, "Suprafata de decizie"), source_(std::move(source))
 {
-    SetCaption("Suprafata de decizie");
-    SetBorder(Border::Sizeable);
-    SetCentredOnFirstShow(false);
-    // A tool window: above its owner, without a taskbar entry of its own, closed
-    // (hidden) with the owner's program.
-    setParent(owner, windowFlags() | Qt::Tool);
     SetClientSize(470, 350);
     setMinimumSize(300, 220);
 
@@ -34,16 +26,7 @@ SurfaceWindow::SurfaceWindow(QWidget* owner, std::function<SurfaceSource()> sour
     view_->SetUnavailable(NoNetwork);
 }
 
-void SurfaceWindow::Open()
-{
-    if (!placed_ && owner_ != nullptr)
-        tk::PlaceBesideOwner(this, owner_);
-    placed_ = true;
-    Show();
-    // The window takes the keyboard at once, also when it was shown before.
-    activateWindow();
-    view_->setFocus(Qt::OtherFocusReason);
-}
+void SurfaceWindow::Open() { OpenWithFocus(view_); }
 
 void SurfaceWindow::NetworkChanged()
 {
@@ -87,27 +70,6 @@ void SurfaceWindow::Recompute()
     } catch (const std::invalid_argument&) {
         view_->SetUnavailable(NoNetwork);
     }
-}
-
-void SurfaceWindow::keyPressEvent(QKeyEvent* event)
-{
-    // A tool window closes with Escape.
-    if (event->key() == Qt::Key_Escape) {
-        Close();
-        event->accept();
-        return;
-    }
-    tk::Form::keyPressEvent(event);
-}
-
-void SurfaceWindow::closeEvent(QCloseEvent* event)
-{
-    // Closed while it had the keyboard: the trainer takes it back, on every
-    // platform, at the control that had it before this window opened.
-    const bool active = isActiveWindow();
-    tk::Form::closeEvent(event);
-    if (active && owner_ != nullptr && owner_->isVisible())
-        owner_->activateWindow();
 }
 
 void SurfaceWindow::resizeEvent(QResizeEvent* event)

@@ -7,7 +7,8 @@
 // trainer accepts, and for the warning and error boxes with every text they
 // show; these windows, made by the toolkit, are in the trainer's font too. The
 // decision surface window draws its own texts: each must lie inside the view,
-// clear of the map and of every other text.
+// clear of the map and of every other text. The lines of the window of one cycle
+// step by step, in each of its states.
 
 #include "testing/TextFit.h"
 #include "core/Refusals.h"
@@ -18,6 +19,7 @@
 #include "testing/UserLocales.h"
 #include "testing/WindowDriving.h"
 #include "toolkit/LocaleNumbers.h"
+#include "window/StepWindow.h"
 #include "window/SurfaceView.h"
 #include "window/Unit1.h"
 
@@ -28,6 +30,7 @@
 #include <QMessageBox>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -238,6 +241,43 @@ TEST_P(TrainerWindowTextFit, SurfaceWindowTextsHaveRoom)
     tk::testing::ChooseOption(form.RadioGrupNeuroni, 0);
     ASSERT_TRUE(view.HasSurface());
     checkAtBothSizes();
+    bptrainer::Form1 = nullptr;
+}
+
+// The step window's lines, in each of its states (a cycle of either mode, a rate
+// that does not parse, an overflow), at its first size and at its smallest.
+TEST_P(TrainerWindowTextFit, StepWindowTextsHaveRoom)
+{
+    bptrainer::TForm1 form;
+    bptrainer::Form1 = &form;
+    form.Show();
+    tk::testing::ProcessEvents();
+    tk::testing::ChooseOption(form.RadioGroupFunctie, bptrainer::LogicXor);
+    tk::testing::ChooseOption(form.RadioGroupInvatare, bptrainer::PatternByPattern);
+    tk::testing::ChooseOption(form.RadioGroupPrag, 1);
+    tk::testing::ChooseOption(form.RadioGrupNeuroni, 0);
+    tk::testing::Click(form.Button1);
+    tk::testing::Click(form.StepButton);
+    bptrainer::StepWindow& window = *form.Step;
+
+    const std::vector<std::pair<const char*, std::function<void()>>> states = {
+        {"pattern by pattern", [&] { tk::testing::ReplaceText(form.Edit8, tk::GeneralText(0.05)); }},
+        {"batch", [&] { tk::testing::ChooseOption(form.RadioGroupInvatare, bptrainer::Batch); }},
+        {"no rate", [&] { tk::testing::ReplaceText(form.Edit8, "x"); }},
+        {"overflow", [&] { tk::testing::ReplaceText(form.Edit8, tk::GeneralText(1e5)); }},
+    };
+    const QSize first = window.size();
+    for (const auto& [name, state] : states) {
+        state();
+        for (const QSize size : {first, window.minimumSize()}) {
+            window.resize(size);
+            tk::testing::ProcessEvents();
+            TextFit check(&window);
+            EXPECT_THAT(tk::testing::Lines(check.Problems()), ::testing::IsEmpty())
+                << name << ", " << size.width() << " x " << size.height();
+        }
+        window.resize(first);
+    }
     bptrainer::Form1 = nullptr;
 }
 
