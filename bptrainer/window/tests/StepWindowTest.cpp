@@ -127,10 +127,15 @@ TEST_F(StepWindowTest, OpensAsAToolWindowAndClosesWithEscape)
 }
 
 // The first size shows every column of a pattern-by-pattern cycle of the fixed
-// network and its first pattern whole, and fits a 1280 x 800 screen.
+// network and its first pattern whole, and fits a 1280 x 800 screen. (The tests'
+// screen, 800 x 600, is narrower: there the window opens as large as the screen.)
 TEST_F(StepWindowTest, FirstSizeShowsAWholePatternOfTheFixedNetwork)
 {
+    const QSize first = Step()->size();
     OpenOnFixedNetwork(PatternByPattern);
+    EXPECT_TRUE(Step()->screen()->availableGeometry().contains(Step()->frameGeometry()));
+    Step()->resize(first);
+    tk::testing::ProcessEvents();
     CycleTableView* table = Step()->Table;
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
     const int lastRowOfPattern1 = 3;  // its inputs, two hidden neurons, the output
