@@ -2,6 +2,7 @@
 
 #include "diagrams/DiagramKit.h"
 #include "toolkit/LocaleNumbers.h"
+#include "toolkit/PictureRendering.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -243,8 +244,8 @@ void DecisionSurfaceView::paintEvent(QPaintEvent*)
         painter.setPen(QPen(text, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(plot);
-        if (hasFocus()) {
-            // The keyboard's focus, around the map.
+        if (hasFocus() && !tk::DrawingForExport()) {
+            // The keyboard's focus, around the map (on screen only).
             painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
             painter.drawRect(plot.adjusted(-3, -3, 3, 3));
             painter.setPen(QPen(text, 1));

@@ -9,6 +9,7 @@
 #include "toolkit/numbers/NumberText.h"
 #include "window/ErrorChart.h"
 #include "window/NetworkPicture.h"
+#include "window/PictureMenus.h"
 #include "window/WaitCursor.h"
 
 #include <cstdint>
@@ -107,6 +108,7 @@ TForm1::TForm1()
     Surface = new SurfaceWindow(this, [this] { return CurrentSurfaceSource(); });
     BindHandlers();
     NameForScreenReaders();
+    Pictures = TrainerPictureMenu(*this, *picture_);
 }
 
 // What a screen reader says for the controls whose meaning only their place shows:

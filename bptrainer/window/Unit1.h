@@ -18,6 +18,10 @@
 
 #include <optional>
 
+namespace tk {
+class PictureMenu;
+}
+
 namespace bptrainer {
 
 class NetworkPicture;
@@ -77,6 +81,9 @@ public:
 
     // The network's output over the input square, in a tool window of its own.
     SurfaceWindow* Surface;
+
+    // Copies and saves the error chart and the network picture (PictureMenus.h).
+    tk::PictureMenu* Pictures;
 
     // Latches that enable the two action buttons.
     bool WeightsReady = false;
