@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace tk::testing {
@@ -48,20 +51,14 @@ QAction* MenuItem(const QMenu* menu, const QString& text)
 void ChooseMenuItem(QMenu* menu, const QString& text)
 {
     QAction* item = MenuItem(menu, text);
-    if (item == nullptr)
+    if (item == nullptr) {
+        ADD_FAILURE() << "no menu item " << text.toStdString();
         return;
-    // From no item chosen, Down reaches the first enabled item.
-    const QList<QAction*> actions = menu->actions();
-    int steps = 0;
-    for (QAction* action : actions) {
-        if (action->isSeparator() || !action->isEnabled())
-            continue;
-        ++steps;
-        if (action == item)
-            break;
     }
-    for (int i = 0; i < steps; ++i)
+    // Down moves to the next enabled item (the first when none is active yet).
+    for (qsizetype i = 0; i <= menu->actions().size() && menu->activeAction() != item; ++i)
         QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction(), item) << "the keys do not reach " << text.toStdString();
     QTest::keyClick(menu, item->menu() != nullptr ? Qt::Key_Right : Qt::Key_Return);
     ProcessEvents();
 }
@@ -72,6 +69,7 @@ void CloseMenus()
         QTest::keyClick(popup, Qt::Key_Escape);
         ProcessEvents();
     }
+    ProcessEvents();
 }
 
 void RefuseFileDialogs()
@@ -111,15 +109,41 @@ QByteArray FileBytes(const QString& path)
     return file.readAll();
 }
 
-std::vector<QStringList> DataLines(const QString& text, QChar separator)
+std::vector<ReadTable> ReadTables(const QString& text, QChar separator)
 {
-    std::vector<QStringList> lines;
+    std::vector<ReadTable> tables;
+    bool startsTable = true;
     for (const QString& line : text.split('\n')) {
-        if (line.isEmpty() || line.startsWith('#'))
+        if (line.isEmpty()) {
+            startsTable = true;
             continue;
-        lines.push_back(line.split(separator));
+        }
+        if (startsTable)
+            tables.emplace_back();
+        startsTable = false;
+        ReadTable& table = tables.back();
+        if (line.startsWith("# ") && table.columns.isEmpty())
+            table.comments << line.mid(2);
+        else if (table.columns.isEmpty())
+            table.columns = line.split(separator);
+        else
+            table.rows.push_back(line.split(separator));
     }
-    return lines;
+    return tables;
 }
+
+double ReadNumber(const QString& text, QChar decimalSeparator)
+{
+    std::string chars = text.toStdString();
+    for (char& c : chars)
+        if (c == decimalSeparator.toLatin1())
+            c = '.';
+    double value = 0;
+    const auto [end, error] = std::from_chars(chars.data(), chars.data() + chars.size(), value);
+    EXPECT_TRUE(error == std::errc{} && end == chars.data() + chars.size()) << "not a number: " << chars;
+    return value;
+}
+
+bool SameDouble(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 }  // namespace tk::testing

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <ostream>
 #include <vector>
 
 class QAction;
@@ -27,7 +28,7 @@ QMenu* OpenPopupMenu();
 // The texts of a menu's items, in order (a submenu by its title).
 QStringList MenuItemTexts(const QMenu* menu);
 QAction* MenuItem(const QMenu* menu, const QString& text);
-// Chooses an item with the keyboard: Down to it from the top, then Enter (Right
+// Chooses an item with the keyboard: Down to it, then Enter (Right
 // for a submenu, which then becomes the open menu).
 void ChooseMenuItem(QMenu* menu, const QString& text);
 // Closes every open popup menu with Escape.
@@ -59,8 +60,24 @@ QImage ClipboardImage();
 // A file's bytes, or empty.
 QByteArray FileBytes(const QString& path);
 
-// The lines of a data text that are neither comments ("# ...") nor empty, split
-// at `separator`.
-std::vector<QStringList> DataLines(const QString& text, QChar separator);
+// A table of copied or saved numbers as a reader of the text finds it: its
+// comment lines (without "# "), its header and its rows, split at the separator.
+// Tables lie an empty line apart.
+struct ReadTable {
+    QStringList comments;
+    QStringList columns;
+    std::vector<QStringList> rows;
+};
+std::vector<ReadTable> ReadTables(const QString& text, QChar separator);
+
+// A number of such a table, read as strictly as a program reading it back does
+// (std::from_chars, the whole text), with `decimalSeparator`; fails the test
+// otherwise.
+double ReadNumber(const QString& text, QChar decimalSeparator = '.');
+// The same double, bit for bit.
+bool SameDouble(double a, double b);
 
 }  // namespace tk::testing
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
