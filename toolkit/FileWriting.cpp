@@ -9,11 +9,15 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    // QSaveFile takes a short write as a failure and cancels the file.
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    // A write that stops short says why only when asked to go on.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += count;
     }
     if (!file.commit())
         return file.errorString();

@@ -54,6 +54,8 @@ QString SaveStartFolder(StartFolder start)
     return QDir::homePath();
 }
 
+void ForgetSaveFolder() { lastFolder.clear(); }
+
 void SetSaveChooser(SaveChooser chooser) { installedChooser = std::move(chooser); }
 
 std::optional<SaveChoice> ChooseFileToSave(QWidget* parent, const SaveRequest& request)

@@ -43,6 +43,8 @@ std::optional<SaveChoice> ChooseFileToSave(QWidget* parent, const SaveRequest& r
 
 // The folder the next dialog starts in.
 QString SaveStartFolder(StartFolder start);
+// Forgets the folder last saved into, as at program start (tests).
+void ForgetSaveFolder();
 
 // Tests answer in place of the dialog (nullptr: the dialog again).
 using SaveChooser = std::function<std::optional<SaveChoice>(const SaveRequest&)>;
