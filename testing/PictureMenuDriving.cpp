@@ -1,6 +1,8 @@
 #include "testing/PictureMenuDriving.h"
 
 #include "testing/TestSupport.h"
+#include "testing/WindowDriving.h"
+#include "toolkit/PictureMenu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -70,6 +72,32 @@ void CloseMenus()
         ProcessEvents();
     }
     ProcessEvents();
+}
+
+void ForEachPictureMenu(QWidget* window, const std::function<void(QMenu&)>& check)
+{
+    const auto* pictures = window->findChild<PictureMenu*>();
+    ASSERT_NE(pictures, nullptr) << "no picture menu";
+    for (int i = 0; i < pictures->Count(); ++i) {
+        RightClick(pictures->Picture(i).area.picture);
+        QMenu* menu = OpenPopupMenu();
+        ASSERT_NE(menu, nullptr) << pictures->Picture(i).title.toStdString();
+        check(*menu);
+        CloseMenus();
+    }
+    for (int i = 0; i < pictures->Count(); ++i) {
+        PressKey(window, Qt::Key_Menu);
+        QMenu* menu = OpenPopupMenu();
+        ASSERT_NE(menu, nullptr);
+        check(*menu);
+        if (pictures->Count() > 1) {
+            ChooseMenuItem(menu, pictures->Picture(i).title);
+            QMenu* submenu = OpenPopupMenu();
+            ASSERT_NE(submenu, menu);
+            check(*submenu);
+        }
+        CloseMenus();
+    }
 }
 
 void RefuseFileDialogs()

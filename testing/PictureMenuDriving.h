@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -33,6 +34,11 @@ QAction* MenuItem(const QMenu* menu, const QString& text);
 void ChooseMenuItem(QMenu* menu, const QString& text);
 // Closes every open popup menu with Escape.
 void CloseMenus();
+
+// Every menu a user can open on `window`'s pictures: the menu of each picture
+// by a right click on it, the window's menu by the menu key and each of its
+// submenus. `check` sees each while it is open.
+void ForEachPictureMenu(QWidget* window, const std::function<void(QMenu&)>& check);
 
 // A file dialog would wait for a user: one that a test does not answer fails it
 // (installed before every test).
