@@ -58,51 +58,54 @@ void ForgetSaveFolder() { lastFolder.clear(); }
 
 void SetSaveChooser(SaveChooser chooser) { installedChooser = std::move(chooser); }
 
+namespace {
+
+// Qt's widget dialog, never the desktop's (which keeps lists of recent files).
+std::optional<SaveChoice> AskWithDialog(QWidget* parent, const SaveRequest& request)
+{
+    KeepNoSettings();
+    detail::UnguardedScope freshLevel;
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const FileKind& kind : request.kinds)
+        filters << NameFilter(kind);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(SaveStartFolder(request.start));
+    if (!request.kinds.empty()) {
+        dialog.setDefaultSuffix(request.kinds.front().suffix);
+        dialog.selectFile(request.fileName + '.' + request.kinds.front().suffix);
+    }
+    // A name typed without a suffix gets the suffix of the kind chosen in the list;
+    // the proposed name follows the kind until the user types another.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const auto index = filters.indexOf(filter);
+        if (index < 0)
+            return;
+        const QString suffix = request.kinds[index].suffix;
+        dialog.setDefaultSuffix(suffix);
+        const QString chosen = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+        for (const FileKind& kind : request.kinds)
+            if (chosen == request.fileName + '.' + kind.suffix)
+                dialog.selectFile(request.fileName + '.' + suffix);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().front();
+    const int typed = KindOfName(path, request.kinds);
+    const auto listed = std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0);
+    return SaveChoice{path, typed >= 0 ? typed : static_cast<int>(listed)};
+}
+
+}  // namespace
+
 std::optional<SaveChoice> ChooseFileToSave(QWidget* parent, const SaveRequest& request)
 {
-    std::optional<SaveChoice> choice;
-    if (installedChooser) {
-        choice = installedChooser(request);
-    } else {
-        KeepNoSettings();
-        detail::UnguardedScope freshLevel;
-        QFileDialog dialog(parent);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setWindowTitle(request.title);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        QStringList filters;
-        for (const FileKind& kind : request.kinds)
-            filters << NameFilter(kind);
-        dialog.setNameFilters(filters);
-        dialog.setDirectory(SaveStartFolder(request.start));
-        if (!request.kinds.empty()) {
-            dialog.setDefaultSuffix(request.kinds.front().suffix);
-            dialog.selectFile(request.fileName + '.' + request.kinds.front().suffix);
-        }
-        // A name typed without a suffix gets the suffix of the kind chosen in the list.
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-            const auto index = filters.indexOf(filter);
-            if (index < 0)
-                return;
-            const QString suffix = request.kinds[index].suffix;
-            dialog.setDefaultSuffix(suffix);
-            // The proposed name follows the kind until the user types another.
-            const QString proposed = request.fileName + '.';
-            for (const FileKind& kind : request.kinds) {
-                if (dialog.selectedFiles().value(0).endsWith('/' + proposed + kind.suffix)) {
-                    dialog.selectFile(proposed + suffix);
-                    break;
-                }
-            }
-        });
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        const QString path = dialog.selectedFiles().front();
-        const int typed = KindOfName(path, request.kinds);
-        const auto listed = filters.indexOf(dialog.selectedNameFilter());
-        choice = SaveChoice{path, typed >= 0 ? typed : static_cast<int>(std::max<qsizetype>(listed, 0))};
-    }
+    const std::optional<SaveChoice> choice =
+        installedChooser ? installedChooser(request) : AskWithDialog(parent, request);
     if (choice)
         lastFolder = QFileInfo(choice->path).absolutePath();
     return choice;
