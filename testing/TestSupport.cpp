@@ -71,4 +71,12 @@ bool IconIsDrawn(const QIcon& icon, int size)
     return false;
 }
 
+std::vector<std::string> Lines(const QStringList& lines)
+{
+    std::vector<std::string> result;
+    for (const QString& line : lines)
+        result.push_back(line.toStdString());
+    return result;
+}
+
 }  // namespace tk::testing

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QIcon;
 class QWidget;
@@ -76,5 +78,9 @@ private:
 
 // Whether the icon draws something (not only transparent pixels) at size x size.
 bool IconIsDrawn(const QIcon& icon, int size);
+
+// Texts as GoogleTest prints them readably, one std::string each: for checks
+// that report their faults as lines, EXPECT_THAT(Lines(check.Problems()), IsEmpty()).
+std::vector<std::string> Lines(const QStringList& lines);
 
 }  // namespace tk::testing

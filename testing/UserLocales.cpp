@@ -4,14 +4,17 @@
 
 namespace tk::testing {
 
-std::vector<LocaleCase> UserLocales()
-{
-    return {{"Romanian", QLocale(QLocale::Romanian, QLocale::Romania), ','},
-            {"C", QLocale::c(), '.'},
-            {"English", QLocale(QLocale::English, QLocale::UnitedStates), '.'}};
-}
+namespace {
 
-std::string LocaleCaseName(const ::testing::TestParamInfo<LocaleCase>& info) { return info.param.name; }
+LocaleCase Romanian() { return {"Romanian", QLocale(QLocale::Romanian, QLocale::Romania), ','}; }
+LocaleCase C() { return {"C", QLocale::c(), '.'}; }
+LocaleCase English() { return {"English", QLocale(QLocale::English, QLocale::UnitedStates), '.'}; }
+
+}  // namespace
+
+std::vector<LocaleCase> UserLocales() { return {Romanian(), C(), English()}; }
+
+std::vector<LocaleCase> PointAndCommaLocales() { return {C(), Romanian()}; }
 
 QString LocalText(QString text, QChar separator) { return text.replace('.', separator); }
 

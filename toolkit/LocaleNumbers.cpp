@@ -29,6 +29,13 @@ QString FixedText(double value, int precision, int decimals)
     return QString::fromStdString(FixedNumberText(value, precision, decimals, SeparatorChar()));
 }
 
+QString RoundedText(double value, int digits)
+{
+    return QString::fromStdString(RoundedNumberText(value, digits, SeparatorChar()));
+}
+
+QString ShortestText(double value) { return QString::fromStdString(ShortestNumberText(value, SeparatorChar())); }
+
 double ParseNumber(const QString& text) { return ParseNumberText(text.toStdString(), SeparatorChar()); }
 
 std::int32_t ParseWholeNumber(const QString& text) { return ParseWholeNumberText(text.toStdString()); }

@@ -10,6 +10,8 @@ namespace tk {
 QChar DecimalSeparator();
 QString GeneralText(double value);
 QString FixedText(double value, int precision, int decimals);
+QString RoundedText(double value, int digits);       // RoundedNumberText
+QString ShortestText(double value);                  // ShortestNumberText
 double ParseNumber(const QString& text);             // throws tk::ParseError
 std::int32_t ParseWholeNumber(const QString& text);  // throws tk::ParseError
 

@@ -90,23 +90,38 @@ bool PictureMenu::eventFilter(QObject* watched, QEvent* event)
 void PictureMenu::OpenFromKeyboard()
 {
     // Beside the control with the focus, as a keyboard's menu opens; else on the
-    // first picture.
+    // first picture shown.
+    const std::vector<int> shown = Shown();
+    if (shown.empty())
+        return;
     QWidget* focus = window_->focusWidget();
-    QWidget* anchor = focus != nullptr && focus->isVisible() ? focus : pictures_.front().area.picture;
+    QWidget* anchor = focus != nullptr && focus->isVisible() ? focus : pictures_[shown.front()].area.picture;
     Open(-1, anchor->mapToGlobal(QPoint(0, anchor->height())));
+}
+
+std::vector<int> PictureMenu::Shown() const
+{
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < pictures_.size(); ++i)
+        if (pictures_[i].area.picture->isVisible())
+            shown.push_back(static_cast<int>(i));
+    return shown;
 }
 
 void PictureMenu::Open(int index, const QPoint& globalPosition)
 {
+    const std::vector<int> shown = index >= 0 ? std::vector<int>{index} : Shown();
+    if (shown.empty())
+        return;
     if (menu_)
         menu_->close();
     auto* menu = new QMenu(window_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (index >= 0 || pictures_.size() == 1) {
-        AddItems(menu, index >= 0 ? index : 0);
+    if (shown.size() == 1) {
+        AddItems(menu, shown.front());
     } else {
-        for (std::size_t i = 0; i < pictures_.size(); ++i)
-            AddItems(menu->addMenu(pictures_[i].title), static_cast<int>(i));
+        for (int i : shown)
+            AddItems(menu->addMenu(pictures_[i].title), i);
     }
     menu_ = menu;
     menu->popup(globalPosition);

@@ -65,7 +65,8 @@ public:
     void SaveData(int index) const;
 
     // Opens the menu at `globalPosition`: picture `index`'s items, or (-1) a
-    // submenu per picture, the items themselves if there is only one.
+    // submenu per picture the window shows now, the items themselves if it shows
+    // only one (no menu if none).
     void Open(int index, const QPoint& globalPosition);
     // The menu open now, or nullptr.
     QMenu* OpenMenu() const { return menu_; }
@@ -75,6 +76,7 @@ protected:
 
 private:
     int PictureAt(const QWidget* widget) const;
+    std::vector<int> Shown() const;
     void AddItems(QMenu* menu, int index) const;
     void OpenFromKeyboard();
     void Write(const QString& path, const QByteArray& bytes) const;

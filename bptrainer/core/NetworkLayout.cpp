@@ -174,51 +174,46 @@ double DistanceToSegment(DiagramPoint p, DiagramPoint a, DiagramPoint b)
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-}  // namespace
-
-NetworkLayout LayOutNetwork(int hidden, double labelWidth, double labelHeight)
+// The hidden column: evenly spaced between the two-neuron picture's hidden
+// neurons, one alone in the middle. Disks shrink when the column gets crowded.
+std::vector<DiagramNode> HiddenColumn(int hidden)
 {
-    NetworkLayout layout;
-    layout.hidden = hidden;
-    layout.style = hidden == 2               ? NetworkLayout::Style::WindowLabels
-                   : hidden <= DetailedLimit ? NetworkLayout::Style::Detailed
-                                             : NetworkLayout::Style::Dense;
-    layout.inputs[0] = {Input1, InputRadius};
-    layout.inputs[1] = {Input2, InputRadius};
-    layout.output = {Output, NeuronRadius};
-
-    // Evenly spaced between the two-neuron picture's hidden neurons; one alone in
-    // the middle. Disks shrink when the column gets crowded.
     const double spacing = hidden > 1 ? (HiddenBottom - HiddenTop) / (hidden - 1) : 0;
     const double radius = hidden > 1 ? std::min(NeuronRadius, 0.42 * spacing) : NeuronRadius;
+    std::vector<DiagramNode> column;
     for (int i = 0; i < hidden; ++i) {
         const double y = hidden > 1 ? HiddenTop + i * spacing : (HiddenTop + HiddenBottom) / 2;
-        layout.hiddenNodes.push_back({{HiddenX, y}, radius});
+        column.push_back({{HiddenX, y}, radius});
     }
+    return column;
+}
 
+// Every weight and threshold with the points it joins: the weights from the
+// inputs, those into the output, the hidden thresholds, the output's threshold.
+std::vector<DiagramValue> NetworkValues(const NetworkLayout& layout)
+{
     using Kind = DiagramParameter::Kind;
+    const int hidden = layout.hidden;
+    std::vector<DiagramValue> values;
     for (int input = 0; input < 2; ++input)
         for (int i = 0; i < hidden; ++i)
-            layout.values.push_back(
+            values.push_back(
                 {{Kind::InputWeight, i, input}, layout.inputs[input].centre, layout.hiddenNodes[i].centre, {}});
     for (int i = 0; i < hidden; ++i)
-        layout.values.push_back({{Kind::OutputWeight, i, 0}, layout.hiddenNodes[i].centre, Output, {}});
+        values.push_back({{Kind::OutputWeight, i, 0}, layout.hiddenNodes[i].centre, Output, {}});
     for (int i = 0; i < hidden; ++i)
-        layout.values.push_back(
+        values.push_back(
             {{Kind::HiddenThreshold, i, 0}, layout.hiddenNodes[i].centre, layout.hiddenNodes[i].centre, {}});
-    layout.values.push_back({{Kind::OutputThreshold, 0, 0}, Output, Output, {}});
+    values.push_back({{Kind::OutputThreshold, 0, 0}, Output, Output, {}});
+    return values;
+}
 
-    if (layout.style == NetworkLayout::Style::Dense) {
-        layout.countAnchor = DiagramPoint{HiddenX, std::min(DiagramHeight - labelHeight / 2 - Gap,
-                                                            HiddenBottom + radius + Gap + labelHeight / 2 + 4)};
-        return layout;
-    }
-    if (layout.style != NetworkLayout::Style::Detailed)
-        return layout;
-
-    // Thresholds first, as the window's labels sit (under the hidden neurons,
-    // over the output), then the weights into the output, then those from the
-    // inputs.
+// Gives each value a box where there is room: thresholds first, as the window's
+// labels sit (under the hidden neurons, over the output), then the weights into
+// the output, then those from the inputs.
+void PlaceValueLabels(NetworkLayout& layout, double labelWidth, double labelHeight)
+{
+    using Kind = DiagramParameter::Kind;
     Placer placer(layout, labelWidth, labelHeight);
     const auto nodeOf = [&](const DiagramParameter& p) -> const DiagramNode& {
         switch (p.kind) {
@@ -252,6 +247,30 @@ NetworkLayout LayOutNetwork(int hidden, double labelWidth, double labelHeight)
                 break;
             }
         }
+    }
+}
+
+}  // namespace
+
+NetworkLayout LayOutNetwork(int hidden, double labelWidth, double labelHeight)
+{
+    NetworkLayout layout;
+    layout.hidden = hidden;
+    layout.style = hidden == 2               ? NetworkLayout::Style::WindowLabels
+                   : hidden <= DetailedLimit ? NetworkLayout::Style::Detailed
+                                             : NetworkLayout::Style::Dense;
+    layout.inputs[0] = {Input1, InputRadius};
+    layout.inputs[1] = {Input2, InputRadius};
+    layout.output = {Output, NeuronRadius};
+    layout.hiddenNodes = HiddenColumn(hidden);
+    layout.values = NetworkValues(layout);
+
+    if (layout.style == NetworkLayout::Style::Dense) {
+        const double radius = layout.hiddenNodes.front().radius;
+        layout.countAnchor = DiagramPoint{HiddenX, std::min(DiagramHeight - labelHeight / 2 - Gap,
+                                                            HiddenBottom + radius + Gap + labelHeight / 2 + 4)};
+    } else if (layout.style == NetworkLayout::Style::Detailed) {
+        PlaceValueLabels(layout, labelWidth, labelHeight);
     }
     return layout;
 }

@@ -129,22 +129,27 @@ void ReferenceNetwork::PatternCycle(bool thresholdsUsed, double r)
     }
 }
 
-void ReferenceNetwork::BatchCycle(bool thresholdsUsed, double r)
+void ReferenceNetwork::BatchForward(std::vector<double>& h, double o[4]) const
 {
-    // HiddenOutputs = sig(W1 P + B1 ones(1, 4)), h[4 * i + q].
-    std::vector<double> h(4 * n_);
+    // HiddenOutputs = sig(W1 P + B1 ones(1, 4)).
     for (int i = 0; i < n_; ++i)
         for (int q = 0; q < 4; ++q)
             h[4 * i + q] = LogSig(
                 Add(MulAdd(MulAdd(0.0, w1_[2 * i], p_[0][q]), w1_[2 * i + 1], p_[1][q]), MulAdd(0.0, b1_[i], 1.0)));
     // Outputs = sig(W2 HiddenOutputs + B2 ones(1, 4)).
-    double o[4];
     for (int q = 0; q < 4; ++q) {
         double net = 0.0;
         for (int i = 0; i < n_; ++i)
             net = MulAdd(net, w2_[i], h[4 * i + q]);
         o[q] = LogSig(Add(net, MulAdd(0.0, b2_, 1.0)));
     }
+}
+
+void ReferenceNetwork::BatchCycle(bool thresholdsUsed, double r)
+{
+    std::vector<double> h(4 * n_);
+    double o[4];
+    BatchForward(h, o);
     std::copy(o, o + 4, outputs_);
     // OutputDelta = ((T - Outputs) * Outputs) * (1 - Outputs).
     double od[4];

@@ -32,6 +32,9 @@ public:
 private:
     void PatternCycle(bool thresholdsUsed, double r);
     void BatchCycle(bool thresholdsUsed, double r);
+    // The forward pass of a batch cycle: every hidden output, h[4 * i + q], and
+    // every output.
+    void BatchForward(std::vector<double>& h, double o[4]) const;
 
     int n_;                   // hidden neurons
     double p_[2][4];          // inputs, one pattern per column

@@ -171,8 +171,19 @@ void NetworkPicture::Draw(QPainter& painter) const
         DrawInputStub(painter, input);
     DrawOutputArrow(painter, layout_.output);
 
-    // Connections, centre to centre under the disks. Many of them: coloured by
-    // sign, wider for larger weights, partly transparent where they crowd.
+    DrawConnections(painter);
+    DrawNeurons(painter);
+    if (hasValues_)
+        DrawValues(painter);
+    if (layout_.countAnchor)
+        DrawHiddenCount(painter);
+    painter.restore();
+}
+
+// Connections, centre to centre under the disks. Many of them: coloured by sign,
+// wider for larger weights, partly transparent where they crowd.
+void NetworkPicture::DrawConnections(QPainter& painter) const
+{
     const bool dense = layout_.style == NetworkLayout::Style::Dense;
     double largest = 0;
     if (dense && hasValues_)
@@ -195,8 +206,11 @@ void NetworkPicture::Draw(QPainter& painter) const
             QPen(color, largest > 0 ? 0.4 + 2.6 * std::fabs(weight) / largest : 0.4, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(At(value.from), At(value.to));
     }
+}
 
-    // Neurons. A column too crowded for disks is drawn as one bar.
+// Neurons. A column too crowded for disks is drawn as one bar.
+void NetworkPicture::DrawNeurons(QPainter& painter) const
+{
     for (const DiagramNode& input : layout_.inputs)
         diagrams::DrawDisk(painter, At(input.centre), input.radius);
     const double hiddenRadius = layout_.hiddenNodes.front().radius;
@@ -216,35 +230,38 @@ void NetworkPicture::Draw(QPainter& painter) const
         painter.drawRoundedRect(QRectF(top.x() - 5, top.y() - 5, 10, bottom.y() - top.y() + 10), 5, 5);
     }
     diagrams::DrawSigmoidNeuron(painter, At(layout_.output.centre), layout_.output.radius);
+}
 
-    // The values, on the window's colour so that lines under them do not
-    // hide them; the count of a crowded column.
+// The values that have a place, on the window's colour so that lines under them
+// do not hide them.
+void NetworkPicture::DrawValues(QPainter& painter) const
+{
     const QColor background = tk::ButtonFaceColor();
-    if (hasValues_) {
-        for (const DiagramValue& value : layout_.values) {
-            if (!value.label)
-                continue;
-            const QRectF box(value.label->left, value.label->top, value.label->width, value.label->height);
-            const bool threshold = IsThreshold(value.parameter);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(background);
-            painter.drawRoundedRect(box, 2, 2);
-            painter.setFont(ValueFont(threshold));
-            painter.setPen(threshold ? diagrams::ThresholdTextColor : diagrams::InkColor);
-            painter.drawText(box, Qt::AlignCenter, ValueText(value.parameter));
-        }
+    for (const DiagramValue& value : layout_.values) {
+        if (!value.label)
+            continue;
+        const QRectF box(value.label->left, value.label->top, value.label->width, value.label->height);
+        const bool threshold = IsThreshold(value.parameter);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(background);
+        painter.drawRoundedRect(box, 2, 2);
+        painter.setFont(ValueFont(threshold));
+        painter.setPen(threshold ? diagrams::ThresholdTextColor : diagrams::InkColor);
+        painter.drawText(box, Qt::AlignCenter, ValueText(value.parameter));
     }
-    if (layout_.countAnchor) {
-        painter.setFont(ValueFont(false));
-        painter.setPen(diagrams::InkColor);
-        const QString count = HiddenNeuronCount(layout_.hidden);
-        const QFontMetricsF metrics(painter.font());
-        const QPointF anchor = At(*layout_.countAnchor);
-        painter.drawText(QPointF(anchor.x() - metrics.horizontalAdvance(count) / 2,
-                                 anchor.y() + (metrics.ascent() - metrics.descent()) / 2),
-                         count);
-    }
-    painter.restore();
+}
+
+// The count of a column too crowded for its values, centred on its anchor.
+void NetworkPicture::DrawHiddenCount(QPainter& painter) const
+{
+    painter.setFont(ValueFont(false));
+    painter.setPen(diagrams::InkColor);
+    const QString count = HiddenNeuronCount(layout_.hidden);
+    const QFontMetricsF metrics(painter.font());
+    const QPointF anchor = At(*layout_.countAnchor);
+    painter.drawText(QPointF(anchor.x() - metrics.horizontalAdvance(count) / 2,
+                             anchor.y() + (metrics.ascent() - metrics.descent()) / 2),
+                     count);
 }
 
 bool NetworkPicture::eventFilter(QObject* watched, QEvent* event)

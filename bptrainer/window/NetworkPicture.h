@@ -51,6 +51,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of drawing a network of any size but two, in this order.
+    void DrawConnections(QPainter& painter) const;
+    void DrawNeurons(QPainter& painter) const;
+    void DrawValues(QPainter& painter) const;
+    void DrawHiddenCount(QPainter& painter) const;
+
     tk::Picture* picture_;
     NetworkLayout layout_;
     bool hasValues_ = false;

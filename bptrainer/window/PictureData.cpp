@@ -2,7 +2,12 @@
 
 #include "diagrams/PictureMenuTexts.h"
 #include "toolkit/SeriesTable.h"
+#include "window/CycleTable.h"
 #include "window/NetworkPicture.h"
+
+#include <QLocale>
+#include <charconv>
+#include <string>
 
 namespace bptrainer {
 
@@ -13,6 +18,34 @@ using Kind = DiagramParameter::Kind;
 QString Hidden(int hidden) { return QString("Neuronul ascuns %1").arg(hidden + 1); }
 
 const QString Output = "Neuronul de iesire";
+
+// The inputs of the four patterns, in the order of the training set.
+constexpr int PatternInputs[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+
+// The user's locale set aside: number texts are written with a point meanwhile.
+class PointLocale {
+public:
+    PointLocale() { QLocale::setDefault(QLocale::c()); }
+    ~PointLocale() { QLocale::setDefault(saved_); }
+    PointLocale(const PointLocale&) = delete;
+    PointLocale& operator=(const PointLocale&) = delete;
+
+private:
+    QLocale saved_;
+};
+
+// A cell's text as a number if it is one whole number text (with a point).
+tk::DataTable::Cell NumberOrText(const QString& text)
+{
+    const std::string chars = text.toStdString();
+    double value = 0;
+    const auto [end, error] = std::from_chars(chars.data(), chars.data() + chars.size(), value);
+    if (!chars.empty() && error == std::errc{} && end == chars.data() + chars.size())
+        return value;
+    if (text.isEmpty())
+        return std::monostate{};
+    return text;
+}
 
 }  // namespace
 
@@ -80,6 +113,29 @@ tk::DataTables SurfaceData(const DecisionSurface& surface, const std::optional<s
         for (int k1 = 0; k1 < grid.Samples; ++k1)
             samples.rows.push_back({grid.Position(k1), grid.Position(k2), surface.At(k1, k2)});
     return {patterns, samples};
+}
+
+std::optional<tk::DataTables> StepData(const CycleTableModel& model)
+{
+    if (model.Trace().Updates.empty())
+        return std::nullopt;
+    // The table writes its numbers with the user's separator: with a point here,
+    // so that formulas read the same in every locale and numbers read back whole.
+    const PointLocale point;
+    tk::DataTable cells;
+    cells.columns << "";
+    for (int column = 0; column < model.columnCount(); ++column)
+        cells.columns << model.headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        std::vector<tk::DataTable::Cell> line{model.SpokenRowHeader(row)};
+        for (int column = 0; column < model.columnCount(); ++column)
+            line.push_back(NumberOrText(model.FullText(row, column)));
+        cells.rows.push_back(std::move(line));
+    }
+    tk::DataTable error;
+    error.columns = {"Eroarea ciclului"};
+    error.rows.push_back({model.Trace().CycleError});
+    return tk::DataTables{cells, error};
 }
 
 }  // namespace bptrainer

@@ -1,8 +1,8 @@
 #pragma once
 // The numbers behind the trainer's pictures, as the picture menu hands them out
 // (tk::DataTable): the error of every cycle the chart keeps, every weight and
-// threshold of the network picture with what it connects, and the decision
-// surface's grid with the four patterns.
+// threshold of the network picture with what it connects, the decision surface's
+// grid with the four patterns, and the values of the step window's cycle.
 
 #include "core/DecisionSurface.h"
 #include "toolkit/Chart.h"
@@ -13,6 +13,7 @@
 
 namespace bptrainer {
 
+class CycleTableModel;
 class NetworkPicture;
 
 // Cycle and error of every point the chart keeps.
@@ -25,7 +26,9 @@ std::optional<tk::DataTables> NetworkData(const NetworkPicture& picture);
 // network's output), then the output at every point of the grid.
 tk::DataTables SurfaceData(const DecisionSurface& surface, const std::optional<std::array<double, 4>>& targets);
 
-// The inputs of the four patterns, in the order of the training set.
-constexpr int PatternInputs[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+// The step window's table: its headers, every cell with its full value (a cell
+// that is a formula as text, with decimal points), then the cycle's error.
+// Nothing before a cycle is traced.
+std::optional<tk::DataTables> StepData(const CycleTableModel& model);
 
 }  // namespace bptrainer

@@ -2,8 +2,10 @@
 
 #include "diagrams/PictureMenuTexts.h"
 #include "toolkit/PictureMenu.h"
+#include "window/CycleTable.h"
 #include "window/NetworkPicture.h"
 #include "window/PictureData.h"
+#include "window/StepWindow.h"
 #include "window/SurfaceView.h"
 #include "window/SurfaceWindow.h"
 #include "window/Unit1.h"
@@ -39,6 +41,17 @@ tk::PictureMenu* SurfacePictureMenu(SurfaceWindow& window)
                        return std::nullopt;
                    return SurfaceData(*view->Surface(), view->Targets());
                }});
+    return menu;
+}
+
+tk::PictureMenu* StepPictureMenu(StepWindow& window)
+{
+    auto* menu = new tk::PictureMenu(&window, diagrams::PictureMenuTexts());
+    const CycleTableModel* model = window.Model();
+    menu->Add({.title = "Valorile ciclului",
+               .fileName = "ciclul-pas-cu-pas",
+               .area = {window.Table, {window.Heading, window.Settings}},
+               .data = [model] { return StepData(*model); }});
     return menu;
 }
 

@@ -32,6 +32,16 @@ QColor Blend(const QColor& a, const QColor& b, double t)
 
 QString Number(double value) { return tk::GeneralText(value); }
 
+// The inputs of the four training patterns, one pattern a row.
+constexpr int PatternInputs[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+
+// Where sample (k1, k2) of an n x n map lies on `plot`: the map's pixels are
+// centred on the samples, so sample k lies at (k + 0.5) / n of the plot's side.
+QPointF SamplePoint(const QRectF& plot, double n, double k1, double k2)
+{
+    return {plot.left() + (k1 + 0.5) / n * plot.width(), plot.bottom() - (k2 + 0.5) / n * plot.height()};
+}
+
 // The colour map: one pixel per sample, input 2 growing upwards.
 QImage MapImage(const DecisionSurface& surface)
 {
@@ -128,14 +138,8 @@ QRectF DecisionSurfaceView::PlotRect() const { return Arrange().plot; }
 
 QPointF DecisionSurfaceView::PointOf(double x1, double x2) const
 {
-    // The map's pixels are centred on the samples: sample k lies at (k + 0.5) / n
-    // of the plot's side.
     const SurfaceGrid grid = surface_ ? surface_->Grid : SurfaceGrid{};
-    const QRectF plot = Arrange().plot;
-    const double n = grid.Samples;
-    const double k1 = grid.Margin + x1 * grid.Span();
-    const double k2 = grid.Margin + x2 * grid.Span();
-    return {plot.left() + (k1 + 0.5) / n * plot.width(), plot.bottom() - (k2 + 0.5) / n * plot.height()};
+    return SamplePoint(Arrange().plot, grid.Samples, grid.Margin + x1 * grid.Span(), grid.Margin + x2 * grid.Span());
 }
 
 std::vector<DecisionSurfaceView::ViewText> DecisionSurfaceView::Texts() const
@@ -204,80 +208,98 @@ void DecisionSurfaceView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const Layout layout = Arrange();
-    const QRectF plot = layout.plot;
-    const QFontMetricsF metrics(font());
-    const QColor text = palette().color(QPalette::WindowText);
-
     if (!surface_) {
         painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-        painter.drawRect(plot);
+        painter.drawRect(layout.plot);
     } else {
-        // Sample k lies at (k + 0.5) / n of the plot's side (see PointOf).
-        const SurfaceGrid& grid = surface_->Grid;
-        const double n = grid.Samples;
-        const auto toPlot = [&](double k1, double k2) {
-            return QPointF(plot.left() + (k1 + 0.5) / n * plot.width(), plot.bottom() - (k2 + 0.5) / n * plot.height());
-        };
-
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(plot, map_);
-        painter.restore();
-
-        // The 0.5 line.
-        QPainterPath contour;
-        for (const ContourSegment& segment : contour_) {
-            contour.moveTo(toPlot(segment.from.k1, segment.from.k2));
-            contour.lineTo(toPlot(segment.to.k1, segment.to.k2));
-        }
-        painter.setPen(QPen(diagrams::InkColor, ContourWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(contour);
-
-        // The patterns, in the colour of their desired outputs.
-        const int patternInputs[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-        for (int q = 0; q < 4; ++q)
-            diagrams::DrawMarker(painter, PointOf(patternInputs[q][0], patternInputs[q][1]), MarkRadius,
-                                 targets_ ? OutputColor((*targets_)[q]) : Unknown);
-
-        // Frame and ticks.
-        painter.setPen(QPen(text, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(plot);
-        if (hasFocus() && !tk::DrawingForExport()) {
-            // The keyboard's focus, around the map (on screen only).
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-            painter.drawRect(plot.adjusted(-3, -3, 3, 3));
-            painter.setPen(QPen(text, 1));
-        }
-        for (double input : {0.0, 0.5, 1.0}) {
-            const QPointF onX(PointOf(input, 0).x(), plot.bottom());
-            const QPointF onY(plot.left(), PointOf(0, input).y());
-            painter.drawLine(onX, onX + QPointF(0, TickLength));
-            painter.drawLine(onY, onY - QPointF(TickLength, 0));
-        }
-
-        // The legend's pictures: the colour scale, the 0.5 line and the two marks.
-        const LegendPlaces legend = PlaceLegend(layout, metrics);
-        QLinearGradient gradient(legend.bar.bottomLeft(), legend.bar.topLeft());
-        for (double stop : {0.0, 0.25, 0.5, 0.75, 1.0})
-            gradient.setColorAt(stop, OutputColor(stop));
-        painter.fillRect(legend.bar, gradient);
-        painter.drawRect(legend.bar);
-        for (double value : {0.0, 0.5, 1.0}) {
-            const double at = legend.bar.bottom() - value * legend.bar.height();
-            painter.drawLine(QPointF(legend.bar.right(), at), QPointF(legend.bar.right() + 3, at));
-        }
-        const double x = layout.legendLeft;
-        const double middle = metrics.ascent() / 2 - 1;  // from a baseline up to the middle of its text
-        painter.setPen(QPen(diagrams::InkColor, ContourWidth));
-        painter.drawLine(QPointF(x, legend.lineBaseline - middle), QPointF(x + 18, legend.lineBaseline - middle));
-        for (int desired = 0; desired <= 1; ++desired)
-            diagrams::DrawMarker(painter, QPointF(x + MarkRadius + 1, legend.markBaselines[desired] - middle),
-                                 MarkRadius, targets_ ? OutputColor(desired) : Unknown);
+        DrawMap(painter, layout.plot);
+        DrawPatterns(painter);
+        DrawFrameAndTicks(painter, layout.plot);
+        DrawLegend(painter, layout);
     }
+    DrawTexts(painter);
+}
 
-    painter.setPen(text);
+// The colour map and the 0.5 line over it.
+void DecisionSurfaceView::DrawMap(QPainter& painter, const QRectF& plot) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(plot, map_);
+    painter.restore();
+
+    const double n = surface_->Grid.Samples;
+    QPainterPath contour;
+    for (const ContourSegment& segment : contour_) {
+        contour.moveTo(SamplePoint(plot, n, segment.from.k1, segment.from.k2));
+        contour.lineTo(SamplePoint(plot, n, segment.to.k1, segment.to.k2));
+    }
+    painter.setPen(QPen(diagrams::InkColor, ContourWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(contour);
+}
+
+// The patterns, in the colour of their desired outputs.
+void DecisionSurfaceView::DrawPatterns(QPainter& painter) const
+{
+    for (int q = 0; q < 4; ++q)
+        diagrams::DrawMarker(painter, PointOf(PatternInputs[q][0], PatternInputs[q][1]), MarkRadius,
+                             targets_ ? OutputColor((*targets_)[q]) : Unknown);
+}
+
+// The frame around the map, the keyboard's focus around that, and the ticks at
+// 0, 0.5 and 1 of each input.
+void DecisionSurfaceView::DrawFrameAndTicks(QPainter& painter, const QRectF& plot) const
+{
+    const QPen textPen(palette().color(QPalette::WindowText), 1);
+    painter.setPen(textPen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+    // The focus mark only on screen, not in a picture taken away.
+    if (hasFocus() && !tk::DrawingForExport()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(plot.adjusted(-3, -3, 3, 3));
+        painter.setPen(textPen);
+    }
+    for (double input : {0.0, 0.5, 1.0}) {
+        const QPointF onX(PointOf(input, 0).x(), plot.bottom());
+        const QPointF onY(plot.left(), PointOf(0, input).y());
+        painter.drawLine(onX, onX + QPointF(0, TickLength));
+        painter.drawLine(onY, onY - QPointF(TickLength, 0));
+    }
+}
+
+// The legend's pictures: the colour scale with its ticks, the 0.5 line and the
+// two marks.
+void DecisionSurfaceView::DrawLegend(QPainter& painter, const Layout& layout) const
+{
+    const QFontMetricsF metrics(font());
+    const LegendPlaces legend = PlaceLegend(layout, metrics);
+    QLinearGradient gradient(legend.bar.bottomLeft(), legend.bar.topLeft());
+    for (double stop : {0.0, 0.25, 0.5, 0.75, 1.0})
+        gradient.setColorAt(stop, OutputColor(stop));
+    painter.fillRect(legend.bar, gradient);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(legend.bar);
+    for (double value : {0.0, 0.5, 1.0}) {
+        const double at = legend.bar.bottom() - value * legend.bar.height();
+        painter.drawLine(QPointF(legend.bar.right(), at), QPointF(legend.bar.right() + 3, at));
+    }
+    const double x = layout.legendLeft;
+    const double middle = metrics.ascent() / 2 - 1;  // from a baseline up to the middle of its text
+    painter.setPen(QPen(diagrams::InkColor, ContourWidth));
+    painter.drawLine(QPointF(x, legend.lineBaseline - middle), QPointF(x + 18, legend.lineBaseline - middle));
+    for (int desired = 0; desired <= 1; ++desired)
+        diagrams::DrawMarker(painter, QPointF(x + MarkRadius + 1, legend.markBaselines[desired] - middle), MarkRadius,
+                             targets_ ? OutputColor(desired) : Unknown);
+}
+
+// Every text of the view where Texts() places it.
+void DecisionSurfaceView::DrawTexts(QPainter& painter) const
+{
+    const QFontMetricsF metrics(font());
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.setBrush(Qt::NoBrush);
     for (const ViewText& placed : Texts()) {
         switch (placed.way) {
@@ -315,8 +337,7 @@ QString DescribeDecisionSurface(const DecisionSurface& surface)
         QString("Iesirea retelei pentru intrari de la %1 la %2: peste %3 pe %4% din patrat.")
             .arg(tk::FixedText(grid.Position(0), 3, 2), tk::FixedText(grid.Position(n - 1), 3, 2), Number(Level))
             .arg(percent);
-    const int patternInputs[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-    for (const auto& inputs : patternInputs) {
+    for (const auto& inputs : PatternInputs) {
         const double value = surface.At(grid.IndexOf(inputs[0]), grid.IndexOf(inputs[1]));
         text += QString(" Modelul (%1, %2): %3, %4 %5.")
                     .arg(inputs[0])

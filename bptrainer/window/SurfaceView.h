@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 namespace bptrainer {
 
 class DecisionSurfaceView : public QWidget {
@@ -68,6 +70,13 @@ private:
     Layout Arrange() const;
     LegendPlaces PlaceLegend(const Layout& layout, const QFontMetricsF& metrics) const;
     void Describe();
+
+    // The steps of painting a surface, in this order, then the texts.
+    void DrawMap(QPainter& painter, const QRectF& plot) const;
+    void DrawPatterns(QPainter& painter) const;
+    void DrawFrameAndTicks(QPainter& painter, const QRectF& plot) const;
+    void DrawLegend(QPainter& painter, const Layout& layout) const;
+    void DrawTexts(QPainter& painter) const;
 
     std::optional<DecisionSurface> surface_;
     std::optional<std::array<double, 4>> targets_;

@@ -4,9 +4,6 @@
 #include "window/PictureMenus.h"
 #include "window/SurfaceView.h"
 
-#include <QKeyEvent>
-#include <QScreen>
-#include <algorithm>
 #include <stdexcept>
 
 namespace bptrainer {
@@ -16,19 +13,11 @@ namespace {
 const QString NoNetwork = "Nu exista inca o retea: alegeti neuronii ascunsi si ponderile initiale.";
 const QString OutOfRange = "Iesirea retelei nu poate fi calculata: o valoare depaseste domeniul numerelor.";
 
-constexpr int Gap = 6;  // between the trainer and this window
-
 }  // namespace
 
 SurfaceWindow::SurfaceWindow(QWidget* owner, std::function<SurfaceSource()> source)
-    : owner_(owner), source_(std::move(source))
+    : ToolWindow(owner, "Suprafata de decizie"), source_(std::move(source))
 {
-    SetCaption("Suprafata de decizie");
-    SetBorder(Border::Sizeable);
-    SetCentredOnFirstShow(false);
-    // A tool window: above its owner, without a taskbar entry of its own, closed
-    // (hidden) with the owner's program.
-    setParent(owner, windowFlags() | Qt::Tool);
     SetClientSize(470, 350);
     setMinimumSize(300, 220);
 
@@ -39,16 +28,7 @@ SurfaceWindow::SurfaceWindow(QWidget* owner, std::function<SurfaceSource()> sour
     pictures_ = SurfacePictureMenu(*this);
 }
 
-void SurfaceWindow::Open()
-{
-    if (!placed_ && owner_ != nullptr)
-        PlaceBesideOwner();
-    placed_ = true;
-    Show();
-    // The window takes the keyboard at once, also when it was shown before.
-    activateWindow();
-    view_->setFocus(Qt::OtherFocusReason);
-}
+void SurfaceWindow::Open() { OpenWithFocus(view_); }
 
 void SurfaceWindow::NetworkChanged()
 {
@@ -92,47 +72,6 @@ void SurfaceWindow::Recompute()
     } catch (const std::invalid_argument&) {
         view_->SetUnavailable(NoNetwork);
     }
-}
-
-// Right of the trainer if the screen has room there, else left of it, else at
-// the screen's right edge; level with the trainer's top.
-void SurfaceWindow::PlaceBesideOwner()
-{
-    const QRect trainer = owner_->frameGeometry();
-    QScreen* screen = owner_->screen();
-    if (screen == nullptr)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    int x = trainer.right() + 1 + Gap;
-    if (x + outer.width() > available.right() + 1)
-        x = trainer.left() - Gap - outer.width();
-    if (x < available.left())
-        x = available.right() + 1 - outer.width();
-    const int y =
-        std::clamp(trainer.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height()));
-    move(x, y);
-}
-
-void SurfaceWindow::keyPressEvent(QKeyEvent* event)
-{
-    // A tool window closes with Escape.
-    if (event->key() == Qt::Key_Escape) {
-        Close();
-        event->accept();
-        return;
-    }
-    tk::Form::keyPressEvent(event);
-}
-
-void SurfaceWindow::closeEvent(QCloseEvent* event)
-{
-    // Closed while it had the keyboard: the trainer takes it back, on every
-    // platform, at the control that had it before this window opened.
-    const bool active = isActiveWindow();
-    tk::Form::closeEvent(event);
-    if (active && owner_ != nullptr && owner_->isVisible())
-        owner_->activateWindow();
 }
 
 void SurfaceWindow::resizeEvent(QResizeEvent* event)

@@ -6,7 +6,7 @@
 // window opens after a change; a hidden window costs nothing.
 
 #include "core/DecisionSurface.h"
-#include "toolkit/Form.h"
+#include "window/ToolWindow.h"
 
 #include <array>
 #include <chrono>
@@ -30,7 +30,7 @@ struct SurfaceSource {
     std::optional<std::array<double, 4>> targets;
 };
 
-class SurfaceWindow : public tk::Form {
+class SurfaceWindow : public ToolWindow {
     Q_OBJECT
 public:
     SurfaceWindow(QWidget* owner, std::function<SurfaceSource()> source);
@@ -56,22 +56,17 @@ public:
     int Computations() const { return computations_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void Recompute();
-    void PlaceBesideOwner();
 
-    QWidget* owner_;
     std::function<SurfaceSource()> source_;
     DecisionSurfaceView* view_;
     tk::PictureMenu* pictures_;
     bool stale_ = true;
     std::chrono::steady_clock::time_point nextFollow_{};
-    bool placed_ = false;
     int computations_ = 0;
 };
 

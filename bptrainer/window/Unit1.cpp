@@ -84,6 +84,7 @@ TForm1::TForm1()
     // Created last, so that it also comes last in the focus chain, after the
     // controls of the layout.
     SurfaceButton = new tk::Button(this, 8, 300, 217, 25, "Suprafata de decizie...");
+    StepButton = new tk::Button(this, 8, 364, 217, 25, "Pas cu pas...");
     SetTabOrder({RadioGrupNeuroni,
                  Edit6,
                  RadioGroupInvatare,
@@ -104,8 +105,10 @@ TForm1::TForm1()
                  BitBtn1,
                  RadioGroupFunctie,
                  RadioGroupEroare,
-                 SurfaceButton});
+                 SurfaceButton,
+                 StepButton});
     Surface = new SurfaceWindow(this, [this] { return CurrentSurfaceSource(); });
+    Step = new StepWindow(this, [this] { return CurrentStepSource(); });
     BindHandlers();
     NameForScreenReaders();
     Pictures = TrainerPictureMenu(*this, *picture_);
@@ -234,6 +237,10 @@ void TForm1::BindHandlers()
     Button2->OnClick = [this] { Button2Click(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     SurfaceButton->OnClick = [this] { SurfaceButtonClick(); };
+    StepButton->OnClick = [this] { StepButtonClick(); };
+    Step->OnRunCycle = [this] { RunOneCycle(); };
+    // The step window follows the rate as it is typed.
+    Edit8->OnChange = [this] { Step->TrainerChanged(); };
 }
 
 void TForm1::FormShow()
@@ -243,6 +250,7 @@ void TForm1::FormShow()
     TrainAllowed = false;
     Button1->SetEnabled(InitAllowed);
     Button2->SetEnabled(TrainAllowed);
+    FollowTrainingButton();
     RadioGroupEroare->SetItemIndex(0);
     State.SetupTrainingSet();
 }
@@ -256,6 +264,7 @@ void TForm1::RadioGroupFunctieClick()
     Edit3->SetText(TargetText(State.Targets(0, 2)));
     Edit4->SetText(TargetText(State.Targets(0, 3)));
     Surface->TargetsChanged();
+    Step->TrainerChanged();
 }
 
 void TForm1::RadioGrupNeuroniClick()
@@ -291,15 +300,21 @@ void TForm1::RadioGrupNeuroniClick()
     else
         State.InitFixedNetwork();
     Surface->NetworkChanged();
+    Step->TrainerChanged();
 }
 
-void TForm1::RadioGroupInvatareClick() { AllowTrainingIf(Button1->Enabled() && RadioGroupFunctie->ItemIndex() >= 0); }
+void TForm1::RadioGroupInvatareClick()
+{
+    AllowTrainingIf(Button1->Enabled() && RadioGroupFunctie->ItemIndex() >= 0);
+    Step->TrainerChanged();
+}
 
 void TForm1::RadioGroupPragClick()
 {
     AllowInitialisationIf(RadioGrupNeuroni->ItemIndex() >= 0);
     AllowTrainingIf(RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
                     RadioGrupNeuroni->ItemIndex() >= 0);
+    Step->TrainerChanged();
 }
 
 // The flags are latches: a choice can set one, nothing but a new window clears it.
@@ -318,7 +333,10 @@ void TForm1::AllowTrainingIf(bool chosen)
         TrainAllowed = true;
     if (WeightsReady)
         Button2->SetEnabled(TrainAllowed);
+    FollowTrainingButton();
 }
+
+void TForm1::FollowTrainingButton() { StepButton->SetEnabled(Button2->Enabled()); }
 
 void TForm1::Button1Click()
 {
@@ -332,6 +350,7 @@ void TForm1::Button1Click()
     }
 
     Button2->SetEnabled(TrainAllowed);
+    FollowTrainingButton();
     Series1->Clear();
     ResetErrorAxis();
     State.TotalCycles = 0;
@@ -358,22 +377,45 @@ void TForm1::Button2Click()
     if (RadioGroupEroare->ItemIndex() == 0)
         Series1->Clear();
 
-    double rate = 0;
+    const std::optional<double> rate = ReadRate();
     std::int32_t cycles = 0;
-    try {
-        rate = tk::ParseNumber(Edit8->Text());
-    } catch (const tk::ParseError&) {
-        Edit8->SetText({});
-    }
     try {
         cycles = tk::ParseWholeNumber(Edit7->Text());
     } catch (const tk::ParseError&) {
         Edit7->SetText({});
     }
-    if (Edit7->Text().isEmpty() || Edit8->Text().isEmpty()) {
+    if (Edit7->Text().isEmpty() || !rate) {
         Refuse(MissingTrainingValues);
         return;
     }
+    Train(*rate, cycles);
+}
+
+void TForm1::RunOneCycle()
+{
+    if (RadioGroupEroare->ItemIndex() == 0)
+        Series1->Clear();
+
+    const std::optional<double> rate = ReadRate();
+    if (!rate) {
+        Refuse(MissingTrainingValues);
+        return;
+    }
+    Train(*rate, 1);
+}
+
+std::optional<double> TForm1::ReadRate()
+{
+    try {
+        return tk::ParseNumber(Edit8->Text());
+    } catch (const tk::ParseError&) {
+        Edit8->SetText({});
+    }
+    return std::nullopt;
+}
+
+void TForm1::Train(double rate, std::int32_t cycles)
+{
     // Counts and rates the run cannot honour are refused before it starts, so
     // the network, the outputs and the total stay as they were.
     const auto mode = static_cast<LearningMode>(RadioGroupInvatare->ItemIndex());
@@ -382,32 +424,7 @@ void TForm1::Button2Click()
         return;
     }
 
-    {
-        // A short run holds the window until its last cycle, and its points are
-        // drawn when the event loop next runs. A long one shows its progress and
-        // keeps the window live, the total so far in Edit1 and the points so far
-        // on the chart; when stopped it counts as a run of the cycles done.
-        WaitCursor wait;
-        tk::LongRun run(this, cycles, ProgressTexts);
-        const std::int32_t startTotal = State.TotalCycles;
-        const QString shownTotal = Edit1->Text();
-        // The surface window, if open, follows as well, as often as keeps the run fast.
-        run.OnTurn = [&] {
-            Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done())));
-            Surface->FollowRun();
-        };
-        try {
-            TrainNetwork(
-                State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
-                [this](double x, double y) { Series1->AddXY(x, y); }, [&run] { return run.KeepGoing(); });
-        } catch (...) {
-            // A failed run leaves the total, so Edit1 shows it as before. A run
-            // stopped by an overflow has changed the network all the same.
-            Edit1->SetText(shownTotal);
-            Surface->NetworkChanged();
-            throw;
-        }
-    }
+    RunTraining(mode, rate, cycles);
 
     Edit1->SetText(tk::GeneralText(State.TotalCycles));
     if (State.HiddenCount == 2)
@@ -416,6 +433,35 @@ void TForm1::Button2Click()
         ClearWeightLabels();
     ShowOutputs();
     ShowNetwork();
+}
+
+// A short run holds the window until its last cycle, and its points are drawn
+// when the event loop next runs. A long one shows its progress and keeps the
+// window live, the total so far in Edit1 and the points so far on the chart;
+// when stopped it counts as a run of the cycles done.
+void TForm1::RunTraining(LearningMode mode, double rate, std::int32_t cycles)
+{
+    WaitCursor wait;
+    tk::LongRun run(this, cycles, ProgressTexts);
+    const std::int32_t startTotal = State.TotalCycles;
+    const QString shownTotal = Edit1->Text();
+    // The surface window, if open, follows as well, as often as keeps the run fast.
+    run.OnTurn = [&] {
+        Edit1->SetText(tk::GeneralText(static_cast<double>(startTotal + run.Done())));
+        Surface->FollowRun();
+    };
+    try {
+        TrainNetwork(
+            State, mode, RadioGroupPrag->ItemIndex() != 1, rate, cycles,
+            [this](double x, double y) { Series1->AddXY(x, y); }, [&run] { return run.KeepGoing(); });
+    } catch (...) {
+        // A failed run leaves the total, so Edit1 shows it as before. A run
+        // stopped by an overflow has changed the network all the same.
+        Edit1->SetText(shownTotal);
+        Surface->NetworkChanged();
+        Step->TrainerChanged();
+        throw;
+    }
 }
 
 void TForm1::AfisarePonderi()
@@ -440,12 +486,15 @@ void TForm1::BitBtn1Click() { Close(); }
 
 void TForm1::SurfaceButtonClick() { Surface->Open(); }
 
+void TForm1::StepButtonClick() { Step->Open(); }
+
 void TForm1::ShowNetwork()
 {
     // The picture writes the thresholds as AfisarePonderi does: their values only
     // when "Se folosesc praguri" is chosen.
     picture_->Show(State, RadioGroupPrag->ItemIndex() == 0);
     Surface->NetworkChanged();
+    Step->TrainerChanged();
 }
 
 SurfaceSource TForm1::CurrentSurfaceSource() const
@@ -458,6 +507,19 @@ SurfaceSource TForm1::CurrentSurfaceSource() const
     if (RadioGroupFunctie->ItemIndex() >= 0)
         source.targets =
             std::array<double, 4>{State.Targets(0, 0), State.Targets(0, 1), State.Targets(0, 2), State.Targets(0, 3)};
+    return source;
+}
+
+StepSource TForm1::CurrentStepSource() const
+{
+    StepSource source;
+    if (State.HiddenCount >= 1)
+        source.state = &State;
+    source.mode = RadioGroupInvatare->ItemIndex();
+    // As a run has them: thresholds count unless "Nu se folosesc praguri" is chosen.
+    source.thresholdsUsed = RadioGroupPrag->ItemIndex() != 1;
+    source.rateText = Edit8->Text();
+    source.canRun = Button2->Enabled();
     return source;
 }
 

@@ -9,13 +9,16 @@
 // network and the cycle total) beside the three flags that enable its buttons;
 // the arithmetic on that state lives in TrainingSet and Training.
 
+#include "core/Training.h"
 #include "core/TrainingSet.h"
 #include "toolkit/Chart.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
+#include "window/StepWindow.h"
 #include "window/SurfaceWindow.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace tk {
@@ -59,6 +62,10 @@ public:
     // Opens the decision surface window; placed in the free space between the
     // cycle counts and the two action buttons, last in the tab order.
     tk::Button* SurfaceButton;
+    // Opens the window of the next cycle step by step; in the free space between
+    // the two action buttons and the results, after every other control in the tab
+    // order, enabled exactly when "Antrenare" is.
+    tk::Button* StepButton;
 
     // Right part: the function, the network diagram with its value labels, the
     // error chart and the error-display option.
@@ -81,6 +88,8 @@ public:
 
     // The network's output over the input square, in a tool window of its own.
     SurfaceWindow* Surface;
+    // The next training cycle step by step, in a tool window of its own.
+    StepWindow* Step;
 
     // Copies and saves the error chart and the network picture (PictureMenus.h).
     tk::PictureMenu* Pictures;
@@ -100,6 +109,10 @@ public:
     void AfisarePonderi();
     void BitBtn1Click();
     void SurfaceButtonClick();
+    void StepButtonClick();
+    // "Executa ciclul" in the step window: one cycle, as "Antrenare" with a count
+    // of 1 runs it, without reading or changing the count field.
+    void RunOneCycle();
 
 private:
     void AllowInitialisationIf(bool chosen);
@@ -110,14 +123,25 @@ private:
     void NameForScreenReaders();
     void ClearWeightLabels();
     void ShowOutputs();
+    // The learning rate typed in Edit8; a text that is not a number is emptied
+    // and nothing is returned.
+    std::optional<double> ReadRate();
+    // A run of `cycles` cycles at `rate` for "Antrenare" and "Executa ciclul":
+    // the refusals, the run (RunTraining) and everything the window shows afterwards.
+    void Train(double rate, std::int32_t cycles);
+    // "Pas cu pas..." is enabled exactly when "Antrenare" is.
+    void FollowTrainingButton();
     void ResetErrorAxis();
     // The picture and the surface window show the current network (after an
     // initialisation or a run, when the labels are written).
     void ShowNetwork();
     SurfaceSource CurrentSurfaceSource() const;
+    StepSource CurrentStepSource() const;
     // The hidden-neuron count typed in Edit6 if it is a whole number in the range
     // a network can have; otherwise says why in a warning box and returns nothing.
     std::optional<int> HiddenCountOrWarn();
+    // The training run of "Antrenare", once its values are accepted.
+    void RunTraining(LearningMode mode, double rate, std::int32_t cycles);
 
     NetworkPicture* picture_ = nullptr;
 };

@@ -3,7 +3,12 @@
 #include "toolkit/LocaleNumbers.h"
 #include "windows/WindowLabels.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace neuronlab {
+
+namespace {
 
 void CreateSliderGroup(QWidget* window, const SliderGroup& group)
 {
@@ -33,9 +38,30 @@ void CreateSliderGroup(QWidget* window, const SliderGroup& group)
         *group.symbol->label = BoldLabel(window, group.symbol->x, group.symbol->y, group.symbol->text);
 }
 
-void ShowValue(const tk::TrackBar& slider, tk::Label* value, SliderScale scale)
+}  // namespace
+
+SliderValues CreateSliderGroups(QWidget* window, std::span<const SliderGroup> groups)
 {
-    value->SetCaption(QString::fromStdString(SliderText(slider.Position(), scale, tk::DecimalSeparator().toLatin1())));
+    SliderValues values;
+    for (const SliderGroup& group : groups) {
+        CreateSliderGroup(window, group);
+        values.Add(group);
+    }
+    return values;
+}
+
+void SliderValues::Add(const SliderGroup& group)
+{
+    shown_.push_back({*group.slider.slider, *group.value.label, group.value.scale});
+}
+
+void SliderValues::Show(const tk::TrackBar* slider) const
+{
+    const auto shown = std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.slider == slider; });
+    if (shown == shown_.end())
+        throw std::logic_error("a slider without a value label");
+    shown->value->SetCaption(
+        QString::fromStdString(SliderText(slider->Position(), shown->scale, tk::DecimalSeparator().toLatin1())));
 }
 
 }  // namespace neuronlab

@@ -5,9 +5,10 @@
 // input sliders and horizontal weight and threshold sliders.
 //
 // A window describes each of its sliders by a SliderGroup whose entries name
-// the window's own members (`&TrackBar1`, `&Label16`, ...); CreateSliderGroup
+// the window's own members (`&TrackBar1`, `&Label16`, ...); CreateSliderGroups
 // creates the controls and stores them there, so the window keeps its controls
-// under their layout names.
+// under their layout names, and returns what the sliders' handlers show, so that
+// each slider's value label and scale are written only in the table.
 
 #include "core/NeuronMath.h"
 #include "toolkit/Controls.h"
@@ -16,6 +17,7 @@
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace neuronlab {
@@ -50,12 +52,13 @@ struct ScaleMarks {
     int pixelSize = 0;
 };
 
-// The label that shows a slider's value, "0" until the first event, in `color`
-// (invalid: the window's text colour).
+// The label that shows a slider's value, "0" until the first event, then the
+// position read in `scale`; in `color` (invalid: the window's text colour).
 struct ValuePlace {
     tk::Label** label;
     int x;
     int y;
+    SliderScale scale;
     QColor color = {};
 };
 
@@ -66,20 +69,33 @@ struct SliderGroup {
     std::optional<LabelPlace> symbol = {};
 };
 
-// Creates the scale marks, the slider above them, then its value and symbol labels.
-void CreateSliderGroup(QWidget* window, const SliderGroup& group);
+// The value label and scale of each of a window's sliders, as its table gives them.
+class SliderValues {
+public:
+    void Add(const SliderGroup& group);
 
-// What every slider handler does: it writes the slider's value, as the general
-// number text with the user's decimal separator, into its value label; then it
-// runs the window's computation, `computation` of `window`.
-void ShowValue(const tk::TrackBar& slider, tk::Label* value, SliderScale scale);
+    // What every slider handler does: it writes the slider's value, as the
+    // general number text with the user's decimal separator, into its value
+    // label; ShowThen then runs the window's computation, `computation` of `window`.
+    void Show(const tk::TrackBar* slider) const;
+    template <class Window>
+    void ShowThen(const tk::TrackBar* slider, Window* window, void (Window::*computation)()) const
+    {
+        Show(slider);
+        (window->*computation)();
+    }
 
-template <class Window>
-void ShowValueThen(const tk::TrackBar& slider, tk::Label* value, SliderScale scale, Window* window,
-                   void (Window::*computation)())
-{
-    ShowValue(slider, value, scale);
-    (window->*computation)();
-}
+private:
+    struct Shown {
+        const tk::TrackBar* slider;
+        tk::Label* value;
+        SliderScale scale;
+    };
+    std::vector<Shown> shown_;
+};
+
+// Creates each group in turn: the scale marks, the slider above them, then its
+// value and symbol labels.
+SliderValues CreateSliderGroups(QWidget* window, std::span<const SliderGroup> groups);
 
 }  // namespace neuronlab

@@ -91,21 +91,20 @@ void TForm1::CreateSliders()
         // The input p, its scale from top to bottom, its value and symbol.
         {.slider = {&TrackBar1, {32, 190, 25, 129}, 0, 50, 50, 12, "Marimea de intrare p"},
          .scale = {{{&Label7, 16, 192, "0.0"}, {&Label9, 17, 249, "2.5"}, {&Label8, 16, 304, "5.0"}}},
-         .value = {&Label16, 88, 245},
+         .value = {&Label16, 88, 245, Tenths},
          .symbol = LabelPlace{&Label20, 64, 245, "p = "}},
         // The weight w, its scale from left to right, its value and symbol.
         {.slider = {&TrackBar2, {121, 198, 113, 17}, -10, 10, 5, 12, "Ponderea conexiunii w"},
          .scale = {{{&Label10, 126, 218, "-1"}, {&Label11, 174, 218, "0"}, {&Label12, 224, 218, "1"}}},
-         .value = {&Label17, 176, 232},
+         .value = {&Label17, 176, 232, Tenths},
          .symbol = LabelPlace{&Label21, 152, 232, "w = "}},
         // The threshold b, likewise.
         {.slider = {&TrackBar3, {230, 332, 121, 17}, -5, 5, 1, 12, "Pragul b"},
          .scale = {{{&Label13, 240, 352, "-5"}, {&Label15, 288, 352, "0"}, {&Label14, 336, 352, "5"}}},
-         .value = {&Label18, 320, 304},
+         .value = {&Label18, 320, 304, Units},
          .symbol = LabelPlace{&Label23, 296, 304, "b = "}},
     };
-    for (const SliderGroup& group : groups)
-        CreateSliderGroup(this, group);
+    sliderValues_ = CreateSliderGroups(this, groups);
 }
 
 void TForm1::CreateLabels()
@@ -136,9 +135,9 @@ void TForm1::BindHandlers()
 }
 
 // Every slider event computes the neuron anew.
-void TForm1::TrackBar1Change() { ShowValueThen(*TrackBar1, Label16, Tenths, this, &TForm1::IntrareNeta); }
-void TForm1::TrackBar2Change() { ShowValueThen(*TrackBar2, Label17, Tenths, this, &TForm1::IntrareNeta); }
-void TForm1::TrackBar3Change() { ShowValueThen(*TrackBar3, Label18, Units, this, &TForm1::IntrareNeta); }
+void TForm1::TrackBar1Change() { sliderValues_.ShowThen(TrackBar1, this, &TForm1::IntrareNeta); }
+void TForm1::TrackBar2Change() { sliderValues_.ShowThen(TrackBar2, this, &TForm1::IntrareNeta); }
+void TForm1::TrackBar3Change() { sliderValues_.ShowThen(TrackBar3, this, &TForm1::IntrareNeta); }
 
 void TForm1::IntrareNeta()
 {

@@ -13,6 +13,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PictureMenu.h"
+#include "windows/SliderGroup.h"
 
 namespace neuronlab {
 
@@ -60,6 +61,9 @@ private:
     void CreateLabels();
     void BindHandlers();
     void CreatePictureMenu();
+
+    // Each slider's value label and scale, from the table that creates the sliders.
+    SliderValues sliderValues_;
 };
 
 extern TForm1* Form1;

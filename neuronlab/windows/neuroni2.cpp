@@ -89,31 +89,30 @@ void TForm2::CreateSliders()
         // The input p1, its scale from top to bottom, its value and symbol.
         {.slider = {&TrackBar1, {48, 200, 25, 129}, 0, 50, 5, 12, "Marimea de intrare p1"},
          .scale = {{{&Label1, 32, 200, "0.0"}, {&Label2, 32, 258, "2.5"}, {&Label3, 32, 314, "5.0"}}},
-         .value = {&Label16, 104, 272},
+         .value = {&Label16, 104, 272, Tenths},
          .symbol = LabelPlace{&Label20, 72, 272, "p1 = "}},
         // The input p2, likewise.
         {.slider = {&TrackBar2, {48, 336, 25, 129}, 0, 50, 5, 12, "Marimea de intrare p2"},
          .scale = {{{&Label6, 32, 336, "0.0"}, {&Label4, 32, 394, "2.5"}, {&Label5, 32, 450, "5.0"}}},
-         .value = {&Label17, 104, 384},
+         .value = {&Label17, 104, 384, Tenths},
          .symbol = LabelPlace{&Label21, 72, 384, "p2 = "}},
         // The weight w1, its scale from left to right, its value and symbol.
         {.slider = {&TrackBar3, {128, 216, 105, 17}, -10, 10, 5, 12, "Ponderea conexiunii w1"},
          .scale = {{{&Label7, 131, 236, "-1"}, {&Label8, 179, 236, "0"}, {&Label9, 222, 236, "1"}}},
-         .value = {&Label18, 208, 264},
+         .value = {&Label18, 208, 264, Tenths},
          .symbol = LabelPlace{&Label22, 176, 264, "w1 = "}},
         // The weight w2, likewise.
         {.slider = {&TrackBar4, {128, 432, 105, 17}, -10, 10, 5, 12, "Ponderea conexiunii w2"},
          .scale = {{{&Label10, 130, 454, "-1"}, {&Label11, 176, 454, "0"}, {&Label12, 222, 454, "1"}}},
-         .value = {&Label19, 208, 392},
+         .value = {&Label19, 208, 392, Tenths},
          .symbol = LabelPlace{&Label23, 176, 392, "w2 = "}},
         // The threshold b, likewise.
         {.slider = {&TrackBar5, {288, 432, 97, 17}, -5, 5, 2, 12, "Pragul b"},
          .scale = {{{&Label13, 292, 454, "-5"}, {&Label15, 333, 454, "0"}, {&Label14, 376, 454, "5"}}},
-         .value = {&Label26, 312, 408},
+         .value = {&Label26, 312, 408, Units},
          .symbol = LabelPlace{&Label27, 288, 408, "b = "}},
     };
-    for (const SliderGroup& group : groups)
-        CreateSliderGroup(this, group);
+    sliderValues_ = CreateSliderGroups(this, groups);
 }
 
 void TForm2::CreateLabels()
@@ -146,11 +145,11 @@ void TForm2::BindHandlers()
 }
 
 // Every slider event computes the one neuron anew.
-void TForm2::TrackBar1Change() { ShowValueThen(*TrackBar1, Label16, Tenths, this, &TForm2::IntrareNeta); }
-void TForm2::TrackBar2Change() { ShowValueThen(*TrackBar2, Label17, Tenths, this, &TForm2::IntrareNeta); }
-void TForm2::TrackBar3Change() { ShowValueThen(*TrackBar3, Label18, Tenths, this, &TForm2::IntrareNeta); }
-void TForm2::TrackBar4Change() { ShowValueThen(*TrackBar4, Label19, Tenths, this, &TForm2::IntrareNeta); }
-void TForm2::TrackBar5Change() { ShowValueThen(*TrackBar5, Label26, Units, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar1Change() { sliderValues_.ShowThen(TrackBar1, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar2Change() { sliderValues_.ShowThen(TrackBar2, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar3Change() { sliderValues_.ShowThen(TrackBar3, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar4Change() { sliderValues_.ShowThen(TrackBar4, this, &TForm2::IntrareNeta); }
+void TForm2::TrackBar5Change() { sliderValues_.ShowThen(TrackBar5, this, &TForm2::IntrareNeta); }
 
 void TForm2::IntrareNeta()
 {

@@ -12,6 +12,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PictureMenu.h"
+#include "windows/SliderGroup.h"
 
 namespace neuronlab {
 
@@ -62,6 +63,9 @@ private:
     void CreateLabels();
     void BindHandlers();
     void CreatePictureMenu();
+
+    // Each slider's value label and scale, from the table that creates the sliders.
+    SliderValues sliderValues_;
 };
 
 extern TForm2* Form2;

@@ -161,37 +161,36 @@ void TForm3::CreateSliders()
         // The input p, opaque over the middle mark of its scale, and its value.
         {.slider = {&TrackBar1, {24, 208, 26, 129}, 0, 50, 5, 10, "Marimea de intrare p", true},
          .scale = {{{&Label3, 16, 208, "0"}, {&Label1, 24, 224, "0"}, {&Label2, 16, 323, "5"}}},
-         .value = {&Label22, 54, 267, Teal}},
+         .value = {&Label22, 54, 267, Tenths, Teal}},
         // The weight to hidden neuron 1, its scale in small print, its value.
         {.slider = {&TrackBar2, {104, 199, 89, 18}, -10, 10, 2, 10, "Ponderea spre neuronul ascuns 1"},
          .scale = {{{&Label4, 107, 218, "-1"}, {&Label6, 146, 218, "0"}, {&Label5, 183, 218, "1"}}, WeightScaleSize},
-         .value = {&Label23, 160, 256, Black}},
+         .value = {&Label23, 160, 256, Tenths, Black}},
         // The weight to hidden neuron 2, likewise.
         {.slider = {&TrackBar3, {104, 312, 89, 17}, -10, 10, 2, 10, "Ponderea spre neuronul ascuns 2"},
          .scale = {{{&Label7, 107, 330, "-1"}, {&Label8, 145, 330, "0"}, {&Label9, 183, 330, "1"}}, WeightScaleSize},
-         .value = {&Label24, 160, 280, Black}},
+         .value = {&Label24, 160, 280, Tenths, Black}},
         // The threshold of hidden neuron 1, its scale's ends, its value.
         {.slider = {&TrackBar4, {224, 120, 89, 17}, -5, 5, 2, 10, "Pragul neuronului ascuns 1"},
          .scale = {{{&Label16, 229, 143, "-5"}, {&Label17, 304, 143, "5"}}},
-         .value = {&Label25, 272, 152, Teal}},
+         .value = {&Label25, 272, 152, Units, Teal}},
         // The threshold of hidden neuron 2, likewise.
         {.slider = {&TrackBar5, {224, 408, 89, 17}, -5, 5, 2, 10, "Pragul neuronului ascuns 2"},
          .scale = {{{&Label18, 229, 431, "-5"}, {&Label19, 304, 431, "5"}}},
-         .value = {&Label26, 272, 384, Teal}},
+         .value = {&Label26, 272, 384, Units, Teal}},
         // The weights from the hidden neurons to the output neuron.
         {.slider = {&TrackBar6, {424, 200, 89, 17}, -10, 10, 2, 10, "Ponderea de la neuronul ascuns 1"},
          .scale = {{{&Label10, 427, 218, "-1"}, {&Label11, 465, 218, "0"}, {&Label12, 503, 218, "1"}}, WeightScaleSize},
-         .value = {&Label27, 432, 248, Black}},
+         .value = {&Label27, 432, 248, Tenths, Black}},
         {.slider = {&TrackBar7, {424, 312, 89, 17}, -10, 10, 2, 10, "Ponderea de la neuronul ascuns 2"},
          .scale = {{{&Label13, 427, 330, "-1"}, {&Label14, 465, 330, "0"}, {&Label15, 503, 330, "1"}}, WeightScaleSize},
-         .value = {&Label28, 432, 288, Black}},
+         .value = {&Label28, 432, 288, Tenths, Black}},
         // The threshold of the output neuron.
         {.slider = {&TrackBar8, {520, 344, 89, 17}, -5, 5, 2, 10, "Pragul neuronului de iesire"},
          .scale = {{{&Label20, 525, 367, "-5"}, {&Label21, 600, 367, "5"}}},
-         .value = {&Label29, 568, 328, Teal}},
+         .value = {&Label29, 568, 328, Units, Teal}},
     };
-    for (const SliderGroup& group : groups)
-        CreateSliderGroup(this, group);
+    sliderValues_ = CreateSliderGroups(this, groups);
 }
 
 // The outputs of the network and the net input of its output neuron.
@@ -225,19 +224,19 @@ void TForm3::BindHandlers()
 // The input feeds both hidden neurons; every other slider, the neuron it belongs to.
 void TForm3::TrackBar1Change()
 {
-    ShowValue(*TrackBar1, Label22, Tenths);
+    sliderValues_.Show(TrackBar1);
     IntrareNeta1();
     IntrareNeta2();
 }
 
-void TForm3::TrackBar2Change() { ShowValueThen(*TrackBar2, Label23, Tenths, this, &TForm3::IntrareNeta1); }
-void TForm3::TrackBar3Change() { ShowValueThen(*TrackBar3, Label24, Tenths, this, &TForm3::IntrareNeta2); }
-void TForm3::TrackBar4Change() { ShowValueThen(*TrackBar4, Label25, Units, this, &TForm3::IntrareNeta1); }
-void TForm3::TrackBar5Change() { ShowValueThen(*TrackBar5, Label26, Units, this, &TForm3::IntrareNeta2); }
+void TForm3::TrackBar2Change() { sliderValues_.ShowThen(TrackBar2, this, &TForm3::IntrareNeta1); }
+void TForm3::TrackBar3Change() { sliderValues_.ShowThen(TrackBar3, this, &TForm3::IntrareNeta2); }
+void TForm3::TrackBar4Change() { sliderValues_.ShowThen(TrackBar4, this, &TForm3::IntrareNeta1); }
+void TForm3::TrackBar5Change() { sliderValues_.ShowThen(TrackBar5, this, &TForm3::IntrareNeta2); }
 // The output neuron's weights and threshold.
-void TForm3::TrackBar6Change() { ShowValueThen(*TrackBar6, Label27, Tenths, this, &TForm3::IntrareNeta3); }
-void TForm3::TrackBar7Change() { ShowValueThen(*TrackBar7, Label28, Tenths, this, &TForm3::IntrareNeta3); }
-void TForm3::TrackBar8Change() { ShowValueThen(*TrackBar8, Label29, Units, this, &TForm3::IntrareNeta3); }
+void TForm3::TrackBar6Change() { sliderValues_.ShowThen(TrackBar6, this, &TForm3::IntrareNeta3); }
+void TForm3::TrackBar7Change() { sliderValues_.ShowThen(TrackBar7, this, &TForm3::IntrareNeta3); }
+void TForm3::TrackBar8Change() { sliderValues_.ShowThen(TrackBar8, this, &TForm3::IntrareNeta3); }
 
 // A hidden neuron's net input from the input and its weight and threshold, all
 // parsed back from their labels.

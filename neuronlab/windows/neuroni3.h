@@ -14,6 +14,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 #include "toolkit/PictureMenu.h"
+#include "windows/SliderGroup.h"
 
 namespace neuronlab {
 
@@ -86,6 +87,9 @@ private:
     void CreatePictureMenu();
     double HiddenNetInput(const tk::Label* weightLabel, const tk::Label* thresholdLabel, double& weight,
                           double& threshold);
+
+    // Each slider's value label and scale, from the table that creates the sliders.
+    SliderValues sliderValues_;
 };
 
 extern TForm3* Form3;

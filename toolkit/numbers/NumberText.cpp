@@ -29,14 +29,9 @@ struct Decimal {
 // its decimal expansion ends; 767 significant digits hold the longest one, and
 // to_chars writes them exactly. Rounding decisions are taken on these digits, so
 // a value such as 1.005 (really 1.00499999999999989...) is never rounded twice.
-Decimal ExactDecimal(double value)
+// A finite value written by to_chars in scientific notation, as a Decimal.
+Decimal FromScientific(std::string_view text)
 {
-    constexpr int MostSignificantDigits = 767;
-    char buffer[MostSignificantDigits + 16];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, MostSignificantDigits - 1);
-    const std::string_view text(buffer, written.ptr);
-
     Decimal result;
     std::size_t at = 0;
     if (text[at] == '-') {
@@ -51,6 +46,15 @@ Decimal ExactDecimal(double value)
 
     result.digits.erase(result.digits.find_last_not_of('0') + 1);
     return result;  // zero ends with no digits, as the leading digit was the only one
+}
+
+Decimal ExactDecimal(double value)
+{
+    constexpr int MostSignificantDigits = 767;
+    char buffer[MostSignificantDigits + 16];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, MostSignificantDigits - 1);
+    return FromScientific(std::string_view(buffer, written.ptr));
 }
 
 // Keeps `keep` significant digits, rounding half away from zero: the dropped part
@@ -173,10 +177,24 @@ long long LeadingPower(std::string_view integerDigits, std::string_view fraction
     return -static_cast<long long>(firstFraction) - 1 + exponent;
 }
 
+// Plain notation for 1e-4 <= |value| < 10^plainBelowPower, otherwise scientific;
+// no trailing zeros.
+std::string GeneralNotation(const Decimal& value, int plainBelowPower, char separator)
+{
+    if (value.exponent < -4 || value.exponent >= plainBelowPower)
+        return Scientific(value, separator);
+    const int lowestPower = value.exponent - static_cast<int>(value.digits.size()) + 1;
+    return Plain(value, std::min(lowestPower, 0), separator);
+}
+
 }  // namespace
 
-std::string GeneralNumberText(double value, char separator)
+std::string GeneralNumberText(double value, char separator) { return RoundedNumberText(value, 15, separator); }
+
+std::string RoundedNumberText(double value, int digits, char separator)
 {
+    if (digits < 1 || digits > 17)
+        throw std::invalid_argument("number text: significant digits outside 1..17");
     if (!std::isfinite(value))
         return NonFiniteText(value);
     if (value == 0)
@@ -185,11 +203,19 @@ std::string GeneralNumberText(double value, char separator)
 
     // The notation follows the rounded value, so a value that rounds up to 1E15 is
     // written as such, and one that rounds up to 0.0001 is written plainly.
-    const Decimal rounded = RoundToDigits(ExactDecimal(value), 15);
-    if (rounded.exponent < -4 || rounded.exponent >= 15)
-        return Scientific(rounded, separator);
-    const int lowestPower = rounded.exponent - static_cast<int>(rounded.digits.size()) + 1;
-    return Plain(rounded, std::min(lowestPower, 0), separator);
+    return GeneralNotation(RoundToDigits(ExactDecimal(value), digits), digits, separator);
+}
+
+std::string ShortestNumberText(double value, char separator)
+{
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (value == 0)
+        return "0";
+    // Without a precision, to_chars writes the shortest digits that read back.
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    return GeneralNotation(FromScientific(std::string_view(buffer, written.ptr)), 15, UsableSeparator(separator));
 }
 
 std::string FixedNumberText(double value, int precision, int decimals, char separator)

@@ -29,6 +29,17 @@ public:
 // double just below 0.0001 is "0.0001".
 std::string GeneralNumberText(double value, char separator = '.');
 
+// The general number text with `digits` significant digits instead of 15 (1 to
+// 17): plain notation for 1e-4 <= |v| < 10^digits, otherwise scientific, as in
+// RoundedNumberText(0.000012345678, 6) = "1.23457E-5". Throws std::invalid_argument
+// for a digit count outside 1..17.
+std::string RoundedNumberText(double value, int digits, char separator = '.');
+
+// The shortest text that parses back to exactly `value` (the fewest significant
+// digits that tell it from every other double), in the notation of the general
+// text: plain for 1e-4 <= |v| < 1e15, otherwise scientific. Zero, also -0, is "0".
+std::string ShortestNumberText(double value, char separator = '.');
+
 // Fixed number text: rounded once, half away from zero, to `precision`
 // significant digits or `decimals` decimals (whichever keeps fewer digits), then
 // written with exactly `decimals` decimals; scientific with `precision`

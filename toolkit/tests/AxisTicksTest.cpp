@@ -3,6 +3,7 @@
 // axis shows for empty, flat and ordinary data.
 
 #include "toolkit/AxisTicks.h"
+#include "testing/RowName.h"
 
 #include <QSet>
 #include <cmath>
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  QLocale::C,
                  {"-1.0", "-0.8", "-0.6", "-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 struct RangeCase {
     const char* name;
@@ -214,6 +215,6 @@ INSTANTIATE_TEST_SUITE_P(Data, AutomaticRanges,
                                            RangeCase{"FlatZeroNeverNegative", true, 0, 0, true, 0, 2},
                                            RangeCase{"FlatZeroAnySign", true, 0, 0, false, -1, 1},
                                            RangeCase{"FlatNegative", true, -4, -4, true, -4.4, -3.6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 }  // namespace

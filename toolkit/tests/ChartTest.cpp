@@ -2,6 +2,7 @@
 // the redraw that comes with the next turn of the event loop.
 
 #include "toolkit/Chart.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "toolkit/Form.h"
 
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundCase{"MinimumAboveTheMaximum", false, 1.05, "Axis Minimum Value must be <= Maximum"},
                       BoundCase{"MinimumEqualToTheMaximum", false, 1, nullptr},
                       BoundCase{"SmallerMinimum", false, -10.05, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 TEST_F(ChartFixture, FixedAxesKeepTheirBoundsWhateverIsDrawn)
 {

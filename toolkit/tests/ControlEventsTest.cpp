@@ -1,6 +1,7 @@
 // The event rules the windows rely on: which user actions and which setters
 // fire a control's event, and what the control reads while its handler runs.
 
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SliderStep{"PageDownNearTheMaximumStopsThere", Qt::Horizontal, 9, Qt::Key_PageDown, 10},
                       SliderStep{"UpAtTheTopOfAVerticalSliderFires", Qt::Vertical, -10, Qt::Key_Up, -10},
                       SliderStep{"EndJumpsToTheMaximum", Qt::Horizontal, 0, Qt::Key_End, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 QPoint HandleCentre(const QSlider& slider)
 {

@@ -1,6 +1,7 @@
 // Settings of the controls that the window layouts rely on.
 
 #include "toolkit/Controls.h"
+#include "testing/RowName.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 
@@ -113,8 +114,9 @@ TEST_P(PictureDrawing, FillsItsDesignSizeOrTheWholeControl)
     EXPECT_EQ(image.pixelColor(15, 15) == QColor(Qt::red), stretched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Picture, PictureDrawing, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Stretched" : "AtDesignSize"); });
+INSTANTIATE_TEST_SUITE_P(Picture, PictureDrawing, ::testing::Bool(), tk::testing::RowNameBy([](bool stretched) {
+                             return stretched ? "Stretched" : "AtDesignSize";
+                         }));
 
 TEST(Form, ControlsInheritTheFormFont)
 {

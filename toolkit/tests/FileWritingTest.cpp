@@ -5,6 +5,7 @@
 // tests run as root too, whom they do not stop.
 
 #include "toolkit/FileWriting.h"
+#include "testing/RowName.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const QString& folder) { return folder + "/vechi.csv"; }, true, EFBIG},
                       FailureCase{"FailsHalfWayIntoANewFile", [](const QString& folder) { return folder + "/nou.csv"; },
                                   true, EFBIG}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 }  // namespace

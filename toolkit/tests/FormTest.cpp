@@ -2,6 +2,7 @@
 // keyboard rules of a form (Enter, Escape, tab order).
 
 #include "toolkit/Form.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
@@ -115,7 +116,7 @@ TEST_P(MainForm, ClosingItEndsTheProgram)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByCodeOrCloseBox, MainForm, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "ByCloseBox" : "ByCode"); });
+                         tk::testing::RowNameBy([](bool byCloseBox) { return byCloseBox ? "ByCloseBox" : "ByCode"; }));
 
 TEST(Form, FormsCreatedWithoutAnApplicationAreNoMainForm)
 {

@@ -139,6 +139,18 @@ TEST_F(PictureMenuTest, TheMenuKeysOpenTheWindowsMenuWhereverTheFocusIs)
     tk::testing::CloseMenus();
 }
 
+// A picture the window does not show now is left out of the keyboard's menu.
+TEST_F(PictureMenuTest, TheKeyboardsMenuHoldsOnlyThePicturesShown)
+{
+    picture->hide();
+    tk::testing::PressKey(field, Qt::Key_Menu);
+    EXPECT_EQ(tk::testing::MenuItemTexts(tk::testing::OpenPopupMenu()), AllItems);
+    tk::testing::CloseMenus();
+    chart->hide();
+    tk::testing::PressKey(field, Qt::Key_Menu);
+    EXPECT_EQ(tk::testing::OpenPopupMenu(), nullptr);
+}
+
 // Numbers that are not there now leave their items disabled.
 TEST_F(PictureMenuTest, ItemsOfNumbersNotThereAreDisabled)
 {

@@ -13,6 +13,7 @@
 // same segment; so wherever one picture has clear ink (a quarter of full
 // strength or more), the other has ink within one pixel.
 
+#include "testing/RowName.h"
 #include "toolkit/SeriesStore.h"
 
 #include <QImage>
@@ -123,8 +124,7 @@ TEST_P(ReducedPicture, HasInkWithinAPixelOfEveryPoint)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Curves, ReducedPicture, ::testing::ValuesIn(Curves),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Curves, ReducedPicture, ::testing::ValuesIn(Curves), tk::testing::RowName);
 
 // A short run, or one whose bins hold few points, loses nothing: the same picture.
 TEST(ReducedPicture, IsTheSamePictureWhenNoPointIsDropped)

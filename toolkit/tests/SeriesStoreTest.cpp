@@ -3,6 +3,7 @@
 // MaxExactColumns device pixels.
 
 #include "toolkit/SeriesStore.h"
+#include "testing/RowName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,8 +134,7 @@ TEST_P(SummarisedSeries, DrawsExactlyWhatEveryPointWouldDraw)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SummarisedSeries, ::testing::ValuesIn(Shapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, SummarisedSeries, ::testing::ValuesIn(Shapes), tk::testing::RowName);
 
 TEST(SeriesStore, KeepsEveryPointUpToTheLimitThenItsExtremesInOrder)
 {

@@ -3,6 +3,7 @@
 // font, a field made for a text wider than itself, a list's items.
 
 #include "testing/TextFit.h"
+#include "testing/TestSupport.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
@@ -17,15 +18,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+using tk::testing::Lines;
 using tk::testing::TextFit;
-
-std::vector<std::string> Lines(const QStringList& lines)
-{
-    std::vector<std::string> result;
-    for (const QString& line : lines)
-        result.push_back(line.toStdString());
-    return result;
-}
 
 class TextFitCheck : public ::testing::Test {
 protected:

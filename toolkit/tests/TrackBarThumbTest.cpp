@@ -2,7 +2,9 @@
 // in either orientation, with ticks on either side or none, in the slider sizes
 // the layouts use (the thumb as long as the layout asks, across the groove).
 
+#include "testing/RowName.h"
 #include "testing/SliderThumb.h"
+#include "testing/TestSupport.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
@@ -37,10 +39,7 @@ TEST_P(TrackBarThumb, IsWholeInsideTheSliderAtBothEnds)
     slider->SetThumbLength(shape.thumb);
     form.Show();
 
-    std::vector<std::string> problems;
-    for (const QString& problem : tk::testing::ThumbProblems(slider, &form))
-        problems.push_back(problem.toStdString());
-    EXPECT_THAT(problems, ::testing::IsEmpty());
+    EXPECT_THAT(tk::testing::Lines(tk::testing::ThumbProblems(slider, &form)), ::testing::IsEmpty());
 
     // The thumb has the length asked for across the groove.
     QStyleOptionSlider option;
@@ -63,6 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SliderShape{"Horizontal18TicksBelowShortThumb", {89, 18}, Qt::Horizontal, Side::RightOrBelow, 10},
                       SliderShape{"Horizontal17TicksAbove", {97, 17}, Qt::Horizontal, Side::LeftOrTop, 12},
                       SliderShape{"Horizontal14NoTicks", {97, 14}, Qt::Horizontal, Side::None, 12}),
-    [](const ::testing::TestParamInfo<SliderShape>& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 }  // namespace

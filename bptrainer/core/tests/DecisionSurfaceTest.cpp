@@ -9,6 +9,7 @@
 #include "core/SurfaceContour.h"
 #include "core/SurfaceKernel.h"
 #include "core/Training.h"
+#include "testing/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Networks, SurfaceAtPatterns,
                                          PatternCase{"FixedLearnedXor", 2, true, 5000},
                                          PatternCase{"FiveRandomNeurons", 5, true, 3000},
                                          PatternCase{"ThousandRandomNeurons", 1000, true, 20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 // Pattern by pattern each output is computed with other weights, except with a
 // learning rate of 0, where the weights never move.
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NetworkCase{"WeightsBeyondTheFastRange",
                                 [] { return WithScaledWeights(RandomNetwork(4, 100), 400); }, 24, 2},
                     NetworkCase{"ThousandNeurons", [] { return RandomNetwork(1000, 5); }, 24, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 TEST(DecisionSurfaceTest, HasOneValueInsideTheUnitIntervalPerGridPoint)
 {

@@ -1,6 +1,7 @@
 #include "MatrixTestSupport.h"
 #include "core/FloatingPointError.h"
 #include "core/uMat.h"
+#include "testing/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +58,9 @@ TEST_P(MatrixStorageTest, CopiesAreIndependentAndMovesLeaveTheSourceEmpty)
     EXPECT_EQ(target, Filled(n, n));
 }
 
-INSTANTIATE_TEST_SUITE_P(InlineAndHeap, MatrixStorageTest, testing::Values(2, 5),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == 2 ? std::string("TwoByTwoInline") : std::string("FiveByFiveOnHeap");
-                         });
+INSTANTIATE_TEST_SUITE_P(InlineAndHeap, MatrixStorageTest, testing::Values(2, 5), tk::testing::RowNameBy([](int size) {
+                             return size == 2 ? "TwoByTwoInline" : "FiveByFiveOnHeap";
+                         }));
 
 TEST(MatrixTest, ShapesOfConstructedMatrices)
 {
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{"ScaleLarge", [] { return MatScale(Filled(20, 4), 2); }, 20, 4},
                     ShapeCase{"MulEmptyOperand", [] { return MatMul(Matrix(), Filled(2, 2)); }, 0, 0},
                     ShapeCase{"LogSigEmpty", [] { return MatLogSig(Matrix()); }, 0, 0}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 // ---- Values -----------------------------------------------------------------
 
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Overflow},
                     FaultCase{"InfinityMinusInfinity", [] { MatSub(FromRows({{Inf}}), FromRows({{Inf}})); }, Invalid},
                     FaultCase{"InfinityTimesZero", [] { MatScale(FromRows({{Inf}}), 0); }, Invalid}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 TEST(MatrixFaultTest, UnderflowAndNonFiniteOperandsPassSilently)
 {

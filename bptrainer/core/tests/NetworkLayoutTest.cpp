@@ -3,6 +3,7 @@
 // found under the mouse.
 
 #include "core/NetworkLayout.h"
+#include "testing/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST_P(DetailedLayout, PlacesTheColumnAndEveryValueWhereItCanBeRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenNeurons, DetailedLayout, testing::Values(1, 3, 5, 10),
-                         [](const testing::TestParamInfo<int>& info) { return "Hidden" + std::to_string(info.param); });
+                         tk::testing::RowNameBy([](int hidden) { return "Hidden" + std::to_string(hidden); }));
 
 TEST(NetworkLayoutTest, ManyHiddenNeuronsWriteTheirCountInsteadOfTheirValues)
 {

@@ -2,6 +2,7 @@
 // with the texts the window shows, and in which order the reasons are checked.
 
 #include "core/Refusals.h"
+#include "testing/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, HiddenCount,
                                          CountCase{"One", 1, true}, CountCase{"Two", 2, true},
                                          CountCase{"Maximum", MaxHiddenCount, true},
                                          CountCase{"PastMaximum", MaxHiddenCount + 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 TEST(HiddenCountRefusal, NamesTheRange)
 {
@@ -85,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"NoNetworkBeforeNegativeCycles", false, 0, Batch, NaN, -1, "Reteaua nu a fost initializata."},
         RunCase{"NegativeCyclesBeforeTheRate", true, 0, Batch, NaN, -1,
                 "Numarul de cicluri de antrenare nu poate fi negativ."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 }  // namespace

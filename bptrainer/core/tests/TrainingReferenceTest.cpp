@@ -7,6 +7,7 @@
 #include "core/FloatingPointError.h"
 #include "core/Training.h"
 #include "reference/ReferenceTraining.h"
+#include "testing/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -181,15 +182,13 @@ void SaturatedHidden(TrainerState& s)
     s.W2 = FromRows({{1e300, -3.0}});
 }
 
-std::string CaseName(const testing::TestParamInfo<RunCase>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(FixedNetwork, TrainNetworkReferenceTest,
                          testing::Values(RunCase{"PatternByPatternThresholds", 2, PatternByPattern, true, 0.5, LongRun},
                                          RunCase{"PatternByPatternNoThresholds", 2, PatternByPattern, false, 0.5,
                                                  LongRun},
                                          RunCase{"BatchThresholds", 2, Batch, true, 0.5, LongRun},
                                          RunCase{"BatchNoThresholds", 2, Batch, false, 0.5, LongRun}),
-                         CaseName);
+                         tk::testing::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     TwentyRandomHidden, TrainNetworkReferenceTest,
@@ -197,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"PatternByPatternNoThresholds", 20, PatternByPattern, false, 0.5, LongRun},
                     RunCase{"BatchThresholds", 20, Batch, true, 0.5, LongRun},
                     RunCase{"BatchNoThresholds", 20, Batch, false, 0.5, LongRun}),
-    CaseName);
+    tk::testing::RowName);
 
 // One to four hidden neurons train in matrices of fixed shape, more in matrices
 // sized at run time: every size of the first kind and one of the second.
@@ -211,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"FourBatchNoThresholds", 4, Batch, false, 0.5, 2000},
                     RunCase{"FivePatternByPatternNoThresholds", 5, PatternByPattern, false, 0.5, 2000},
                     RunCase{"FiveBatch", 5, Batch, true, 0.5, 2000}),
-    CaseName);
+    tk::testing::RowName);
 
 INSTANTIATE_TEST_SUITE_P(
     AwkwardRuns, TrainNetworkReferenceTest,
@@ -231,6 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"OverflowFirstCyclePattern", 2, PatternByPattern, true, 1e5, 100, true},
         RunCase{"OverflowLaterBatch", 2, Batch, true, 1e5, 100, true, LogicAnd},
         RunCase{"OverflowTwentyHiddenPattern", 20, PatternByPattern, false, 1e5, 100, true}),
-    CaseName);
+    tk::testing::RowName);
 
 }  // namespace

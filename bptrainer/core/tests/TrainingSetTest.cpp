@@ -1,5 +1,6 @@
 #include "core/TrainingSet.h"
 #include "MatrixTestSupport.h"
+#include "testing/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST_P(RefusedHiddenCount, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Counts, RefusedHiddenCount,
                          testing::Values(RefusedCount{"Zero", 0}, RefusedCount{"Negative", -1},
                                          RefusedCount{"TooMany", MaxHiddenCount + 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 TEST_F(TrainingSetTest, LargestHiddenLayerIsBuilt)
 {

@@ -3,11 +3,10 @@
 
 #include "MatrixTestSupport.h"
 #include "reference/ReferenceTraining.h"
+#include "testing/RowName.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -95,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExampleCase{"BatchNoThresholds", Batch, false, {1.051326, 1.043733, 1.037213}},
                     ExampleCase{
                         "PatternByPatternNoThresholds", PatternByPattern, false, {1.069037, 1.062419, 1.056700}}),
-    [](const testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 TEST_F(TrainNetworkTest, BatchRecordsTheOutputsOfTheLastCycleBeforeItsUpdate)
 {
@@ -342,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(ModesThresholdsAndSizes, TrainNetworkStopTest,
                                          StopCase{"FixedBatchNoThresholds", 2, Batch, false},
                                          StopCase{"FiveRandomPatternByPattern", 5, PatternByPattern, true},
                                          StopCase{"FiveRandomBatchNoThresholds", 5, Batch, false}),
-                         [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 struct RefusalCase {
     const char* name;
@@ -376,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(BadArguments, TrainNetworkRefusalTest,
                                          RefusalCase{"InfiniteRate", 0, PatternByPattern,
                                                      -std::numeric_limits<double>::infinity(), 1},
                                          RefusalCase{"UnknownMode", 0, static_cast<LearningMode>(2), 0.5, 1}),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 TEST_F(TrainNetworkTest, TotalMayReachTheMaximumExactly)
 {
@@ -395,110 +394,11 @@ TEST(TrainNetworkWithoutNetworkTest, IsRefused)
     EXPECT_EQ(state.Outputs, Matrix(1, 4));
 }
 
-// ---- A network of five hidden neurons against a loop-by-loop computation ------
+// ---- A network of five hidden neurons against the element-by-element run ------
 
-// The same steps written out element by element: every operation evaluated with a
-// 64-bit significand and stored as a double, every running sum stored after each
-// product. With five hidden neurons W1 is not square, so a mixed-up index or a
-// missing transpose shows.
-class ReferenceNet {
-public:
-    std::vector<double> w1, b1, w2;  // w1[i * 2 + j]
-    double b2;
-    double outputs[4] = {};
-
-    explicit ReferenceNet(const TrainerState& s)
-        : w1(2 * s.HiddenCount), b1(s.HiddenCount), w2(s.HiddenCount), b2(s.B2(0, 0)), n(s.HiddenCount)
-    {
-        for (int i = 0; i < n; ++i) {
-            w1[2 * i] = s.W1(i, 0);
-            w1[2 * i + 1] = s.W1(i, 1);
-            b1[i] = s.B1(i, 0);
-            w2[i] = s.W2(0, i);
-        }
-    }
-
-    void PatternCycle(double r, bool thresholds)
-    {
-        for (int q = 0; q < 4; ++q) {
-            std::vector<double> h(n), hd(n);
-            for (int i = 0; i < n; ++i)
-                h[i] = Sig(Add(MulAdd(Mul(w1[2 * i], X[q][0]), w1[2 * i + 1], X[q][1]), b1[i]));
-            double net = 0;
-            for (int i = 0; i < n; ++i)
-                net = MulAdd(net, w2[i], h[i]);
-            const double o = Sig(Add(net, b2));
-            const double od = Mul(Mul(Sub(T[q], o), o), Sub(1, o));
-            for (int i = 0; i < n; ++i)
-                hd[i] = Mul(Mul(h[i], Mul(w2[i], od)), Sub(1, h[i]));
-            outputs[q] = o;
-            for (int i = 0; i < n; ++i)
-                for (int j = 0; j < 2; ++j)
-                    w1[2 * i + j] = Add(w1[2 * i + j], Mul(r, Mul(hd[i], X[q][j])));
-            for (int i = 0; i < n; ++i)
-                w2[i] = Add(w2[i], Mul(r, Mul(od, h[i])));
-            for (int i = 0; i < n; ++i)
-                b1[i] = Add(b1[i], Threshold(Mul(r, hd[i]), thresholds));
-            b2 = Add(b2, Threshold(Mul(r, od), thresholds));
-        }
-    }
-
-    void BatchCycle(double r, bool thresholds)
-    {
-        std::vector<double> h(4 * n), hd(4 * n);  // h[i * 4 + q]
-        double od[4];
-        for (int i = 0; i < n; ++i)
-            for (int q = 0; q < 4; ++q)
-                h[4 * i + q] = Sig(Add(MulAdd(Mul(w1[2 * i], X[q][0]), w1[2 * i + 1], X[q][1]), b1[i]));
-        for (int q = 0; q < 4; ++q) {
-            double net = 0;
-            for (int i = 0; i < n; ++i)
-                net = MulAdd(net, w2[i], h[4 * i + q]);
-            outputs[q] = Sig(Add(net, b2));
-            od[q] = Mul(Mul(Sub(T[q], outputs[q]), outputs[q]), Sub(1, outputs[q]));
-        }
-        for (int i = 0; i < n; ++i)
-            for (int q = 0; q < 4; ++q)
-                hd[4 * i + q] = Mul(Mul(h[4 * i + q], Mul(w2[i], od[q])), Sub(1, h[4 * i + q]));
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < 2; ++j)
-                w1[2 * i + j] = Add(w1[2 * i + j], Mul(r, SumOver(hd, 4 * i, [&](int q) { return X[q][j]; })));
-        for (int i = 0; i < n; ++i) {
-            double sum = 0;
-            for (int q = 0; q < 4; ++q)
-                sum = MulAdd(sum, od[q], h[4 * i + q]);
-            w2[i] = Add(w2[i], Mul(r, sum));
-        }
-        for (int i = 0; i < n; ++i)
-            b1[i] = Add(b1[i], Threshold(Mul(r, SumOver(hd, 4 * i, [](int) { return 1.0; })), thresholds));
-        b2 = Add(b2,
-                 Threshold(Mul(r, SumOver(std::vector<double>(od, od + 4), 0, [](int) { return 1.0; })), thresholds));
-    }
-
-private:
-    static constexpr double X[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-    static constexpr double T[4] = {0, 1, 1, 0};
-
-    static double D(long double v) { return static_cast<double>(v); }
-    static double Add(double a, double b) { return D(static_cast<long double>(a) + b); }
-    static double Sub(double a, double b) { return D(static_cast<long double>(a) - b); }
-    static double Mul(double a, double b) { return D(static_cast<long double>(a) * b); }
-    static double MulAdd(double sum, double a, double b) { return D(sum + static_cast<long double>(a) * b); }
-    static double Sig(double x) { return D(1.0L / (1.0L + std::exp(-static_cast<long double>(x)))); }
-    static double Threshold(double delta, bool used) { return used ? delta : Mul(0, delta); }
-
-    template <typename Factor>
-    static double SumOver(const std::vector<double>& v, int offset, Factor factor)
-    {
-        double sum = 0;
-        for (int q = 0; q < 4; ++q)
-            sum = MulAdd(sum, v[offset + q], factor(q));
-        return sum;
-    }
-
-    int n;
-};
-
+// Three cycles against the run written out element by element from its rules
+// (ReferenceTraining.h). With five hidden neurons W1 is not square, so a mixed-up
+// index or a missing transpose shows.
 class TrainNetworkFiveHiddenTest : public testing::TestWithParam<std::pair<LearningMode, bool>> {};
 
 TEST_P(TrainNetworkFiveHiddenTest, MatchesTheElementwiseComputation)
@@ -509,39 +409,23 @@ TEST_P(TrainNetworkFiveHiddenTest, MatchesTheElementwiseComputation)
     state.SetupTrainingSet();
     state.SelectTargets(LogicXor);
     state.InitRandomNetwork(5);
-    ReferenceNet ref(state);
-    if (!thresholds) {
-        std::fill(ref.b1.begin(), ref.b1.end(), 0.0);
-        ref.b2 = 0;
-    }
+    ReferenceNetwork reference(state);
+    reference.Train(mode, thresholds, 0.5, 3, nullptr);
+    const TrainerState expected = reference.StateFrom(state);
 
     TrainNetwork(state, mode, thresholds, 0.5, 3, nullptr);
-    for (int k = 0; k < 3; ++k) {
-        if (mode == Batch)
-            ref.BatchCycle(0.5, thresholds);
-        else
-            ref.PatternCycle(0.5, thresholds);
-    }
 
     ASSERT_EQ(state.W1.Rows(), 5);
     ASSERT_EQ(state.W2.Cols(), 5);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(state.W1(i, 0), ref.w1[2 * i]) << i;
-        EXPECT_EQ(state.W1(i, 1), ref.w1[2 * i + 1]) << i;
-        EXPECT_EQ(state.B1(i, 0), ref.b1[i]) << i;
-        EXPECT_EQ(state.W2(0, i), ref.w2[i]) << i;
-    }
-    EXPECT_EQ(state.B2(0, 0), ref.b2);
-    for (int q = 0; q < 4; ++q)
-        EXPECT_EQ(state.Outputs(0, q), ref.outputs[q]) << q;
+    ExpectSameState(state, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(ModesAndThresholds, TrainNetworkFiveHiddenTest,
                          testing::Values(std::pair{PatternByPattern, true}, std::pair{PatternByPattern, false},
                                          std::pair{Batch, true}, std::pair{Batch, false}),
-                         [](const testing::TestParamInfo<std::pair<LearningMode, bool>>& info) {
-                             return std::string(info.param.first == Batch ? "Batch" : "PatternByPattern") +
-                                    (info.param.second ? "" : "NoThresholds");
-                         });
+                         tk::testing::RowNameBy([](const std::pair<LearningMode, bool>& row) {
+                             return std::string(row.first == Batch ? "Batch" : "PatternByPattern") +
+                                    (row.second ? "" : "NoThresholds");
+                         }));
 
 }  // namespace

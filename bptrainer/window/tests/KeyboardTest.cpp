@@ -4,6 +4,7 @@
 // focused button, through a whole session from the first choice to "Iesire".
 
 #include "TrainerWindowFixture.h"
+#include "window/CycleTable.h"
 #include "window/SurfaceView.h"
 
 #include <QApplication>
@@ -47,7 +48,8 @@ protected:
                 form->BitBtn1,
                 form->RadioGroupFunctie,
                 form->RadioGroupEroare,
-                form->SurfaceButton};
+                form->SurfaceButton,
+                form->StepButton};
     }
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKeyOnFocus(key, modifiers); }
     void TabTo(QWidget* control) { ASSERT_TRUE(tk::testing::TabTo(TabOrder(), control)); }
@@ -110,6 +112,34 @@ TEST_F(TrainerKeyboard, SurfaceButtonComesLastAndOpensTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     tk::testing::ProcessEvents();
     EXPECT_EQ(FocusedControl(), form->SurfaceButton);
+}
+
+// "Pas cu pas..." comes after every other control once "Antrenare" is enabled:
+// Shift+Tab from the first control reaches it. Space opens the step window with
+// the keyboard in its table; Escape closes it and gives the trainer back.
+TEST_F(TrainerKeyboard, StepButtonComesLastAndOpensTheWindow)
+{
+    InitFixed();
+    ReplaceText(form->Edit8, "0.5");
+    form->RadioGrupNeuroni->Item(0)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(FocusedControl(), form->RadioGrupNeuroni);
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(FocusedControl(), form->StepButton);
+    Key(Qt::Key_Backtab);
+    EXPECT_EQ(FocusedControl(), form->SurfaceButton);
+
+    TabTo(form->StepButton);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form->Step->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Step));
+    tk::testing::ProcessEvents();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(form->Step->Table));
+
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(form->Step->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    tk::testing::ProcessEvents();
+    EXPECT_EQ(FocusedControl(), form->StepButton);
 }
 
 TEST_F(TrainerKeyboard, WholeSessionWithoutAMouse)

@@ -3,6 +3,8 @@
 // values, outputs, weights, thresholds) uses it too.
 
 #include "TrainerWindowFixture.h"
+#include "testing/RowName.h"
+#include "testing/UserLocales.h"
 
 #include <QChart>
 #include <QChartView>
@@ -12,12 +14,6 @@ using namespace bptrainer;
 using namespace tk::testing;
 
 namespace {
-
-struct LocaleCase {
-    const char* name;
-    QLocale locale;
-    QChar separator;
-};
 
 class TrainerWindowLocale : public TrainerWindowTest, public ::testing::WithParamInterface<LocaleCase> {
 protected:
@@ -32,7 +28,7 @@ protected:
         tk::testing::ProcessEvents();
     }
 
-    static QString Local(QString text) { return text.replace('.', GetParam().separator); }
+    static QString Local(const QString& text) { return LocalText(text, GetParam().separator); }
     static QStringList Local(const QStringList& texts)
     {
         QStringList local;
@@ -76,11 +72,6 @@ TEST_P(TrainerWindowLocale, RateWithTheOtherSeparatorIsRefused)
     EXPECT_EQ(form->State.TotalCycles, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowLocale,
-                         ::testing::Values(LocaleCase{"Romanian", QLocale(QLocale::Romanian, QLocale::Romania), ','},
-                                           LocaleCase{"C", QLocale::c(), '.'},
-                                           LocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
-                                                      '.'}),
-                         [](const ::testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowLocale, ::testing::ValuesIn(UserLocales()), tk::testing::RowName);
 
 }  // namespace

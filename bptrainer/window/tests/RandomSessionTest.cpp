@@ -13,7 +13,7 @@
 // prints the command that replays it. Under memcheck (one command line, from
 // the build directory):
 //   RANDOM_SESSION_ACTIONS=2000 valgrind --error-exitcode=1 --leak-check=full
-//     --errors-for-leak-kinds=definite bptrainer/bptrainer_random_session_test
+//     --errors-for-leak-kinds=definite bptrainer/window/tests/bptrainer_window_test --gtest_filter="*RandomSession*"
 
 #include "testing/RandomSession.h"
 #include "core/TrainingSet.h"

@@ -5,14 +5,18 @@
 // under the C and the Romanian locale (CTest runs it at scale factor 2 as well).
 // The same for the progress window of a long run of the largest count the
 // trainer accepts. The decision surface window draws its own texts: each must
-// lie inside the view, clear of the map and of every other text.
+// lie inside the view, clear of the map and of every other text. The lines of the
+// window of one cycle step by step, in each of its states.
 
 #include "testing/TextFit.h"
 #include "core/Training.h"
 #include "core/TrainingSet.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
+#include "testing/UserLocales.h"
 #include "testing/WindowDriving.h"
 #include "toolkit/LocaleNumbers.h"
+#include "window/StepWindow.h"
 #include "window/SurfaceView.h"
 #include "window/Unit1.h"
 
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <chrono>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -29,11 +34,7 @@ namespace {
 
 using tk::testing::TextFit;
 
-class TrainerWindowTextFit : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override { QLocale::setDefault(QLocale(GetParam())); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-};
+using TrainerWindowTextFit = tk::testing::UnderLocale;
 
 TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
 {
@@ -56,10 +57,7 @@ TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
                                  form.Label4, form.Label6, form.Label13})
         check.SetTexts(parameter, {tk::FixedText(-88.8888, 6, 4), tk::FixedText(0.9088, 6, 4)});
 
-    std::vector<std::string> problems;
-    for (const QString& problem : check.Problems())
-        problems.push_back(problem.toStdString());
-    EXPECT_THAT(problems, ::testing::IsEmpty());
+    EXPECT_THAT(tk::testing::Lines(check.Problems()), ::testing::IsEmpty());
     EXPECT_THAT(check.AllowedCuts(), ::testing::IsEmpty());
     bptrainer::Form1 = nullptr;
 }
@@ -177,9 +175,44 @@ TEST_P(TrainerWindowTextFit, SurfaceWindowTextsHaveRoom)
     bptrainer::Form1 = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowTextFit, ::testing::Values("C", "ro_RO"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "C" ? std::string("C") : std::string("Romanian");
-                         });
+// The step window's lines, in each of its states (a cycle of either mode, a rate
+// that does not parse, an overflow), at its first size and at its smallest.
+TEST_P(TrainerWindowTextFit, StepWindowTextsHaveRoom)
+{
+    bptrainer::TForm1 form;
+    bptrainer::Form1 = &form;
+    form.Show();
+    tk::testing::ProcessEvents();
+    tk::testing::ChooseOption(form.RadioGroupFunctie, bptrainer::LogicXor);
+    tk::testing::ChooseOption(form.RadioGroupInvatare, bptrainer::PatternByPattern);
+    tk::testing::ChooseOption(form.RadioGroupPrag, 1);
+    tk::testing::ChooseOption(form.RadioGrupNeuroni, 0);
+    tk::testing::Click(form.Button1);
+    tk::testing::Click(form.StepButton);
+    bptrainer::StepWindow& window = *form.Step;
+
+    const std::vector<std::pair<const char*, std::function<void()>>> states = {
+        {"pattern by pattern", [&] { tk::testing::ReplaceText(form.Edit8, tk::GeneralText(0.05)); }},
+        {"batch", [&] { tk::testing::ChooseOption(form.RadioGroupInvatare, bptrainer::Batch); }},
+        {"no rate", [&] { tk::testing::ReplaceText(form.Edit8, "x"); }},
+        {"overflow", [&] { tk::testing::ReplaceText(form.Edit8, tk::GeneralText(1e5)); }},
+    };
+    const QSize first = window.size();
+    for (const auto& [name, state] : states) {
+        state();
+        for (const QSize size : {first, window.minimumSize()}) {
+            window.resize(size);
+            tk::testing::ProcessEvents();
+            TextFit check(&window);
+            EXPECT_THAT(tk::testing::Lines(check.Problems()), ::testing::IsEmpty())
+                << name << ", " << size.width() << " x " << size.height();
+        }
+        window.resize(first);
+    }
+    bptrainer::Form1 = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TrainerWindowTextFit, ::testing::ValuesIn(tk::testing::PointAndCommaLocales()),
+                         tk::testing::RowName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "TrainerWindowFixture.h"
 #include "core/DecisionSurface.h"
+#include "testing/RowName.h"
 #include "toolkit/LocaleNumbers.h"
 #include "window/NetworkDiagram.h"
 #include "window/NetworkPicture.h"
@@ -122,7 +123,7 @@ TEST_P(DiagramOfRandomNetwork, DescribesEveryWeightAndThresholdWithWhatItConnect
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenNeurons, DiagramOfRandomNetwork, testing::Values(1, 3, 5, 10),
-                         [](const testing::TestParamInfo<int>& info) { return HiddenRowName(info.param); });
+                         tk::testing::RowNameBy(HiddenRowName));
 
 TEST_F(TrainerNetworkViews, TwoHiddenNeuronsDrawTheSamePictureAsBefore)
 {

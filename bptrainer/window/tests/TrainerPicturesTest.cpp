@@ -3,11 +3,15 @@
 // saved, read back against what the window holds; a save that fails.
 
 #include "TrainerWindowFixture.h"
+#include "core/CycleTrace.h"
 #include "core/DecisionSurface.h"
 #include "testing/PictureMenuDriving.h"
 #include "testing/UserLocales.h"
+#include "toolkit/LocaleNumbers.h"
 #include "toolkit/PictureMenu.h"
+#include "window/CycleTable.h"
 #include "window/NetworkPicture.h"
+#include "window/StepWindow.h"
 #include "window/SurfaceView.h"
 
 #include <QAccessible>
@@ -261,6 +265,58 @@ TEST_F(TrainerPictures, TheDecisionSurfaceHandsOutItsGridAndPatterns)
             ASSERT_TRUE(SameDouble(ReadNumber(row[2]), surface->At(k1, k2)));
         }
     }
+}
+
+// The step window's menu (the menu key in its table: one picture, its items at
+// once) copies the cycle's table: its headers, every cell with its full value
+// (formulas as text, with decimal points under every locale), then the cycle's
+// error, bit for bit as traced. The image takes the table with its heading.
+TEST_F(TrainerPictures, TheStepTableHandsOutEveryValueOfTheCycle)
+{
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    InitFixed(LogicXor, Batch);
+    tk::testing::ReplaceText(form->Edit8, "0,5");
+    tk::testing::Click(form->StepButton);
+    tk::testing::ProcessEvents();
+    const CycleTrace expected = TraceNextCycle(form->State, Batch, true, 0.5);
+
+    tk::testing::PressKey(form->Step->Table, Qt::Key_Menu);
+    QMenu* menu = tk::testing::OpenPopupMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(tk::testing::MenuItemTexts(menu), AllItems);
+    tk::testing::ChooseMenuItem(menu, "Copiaza datele");
+
+    const auto tables = ReadTables(tk::testing::ClipboardText(), '\t');
+    ASSERT_EQ(tables.size(), 2u);
+    const CycleTableModel* model = form->Step->Model();
+    ASSERT_EQ(tables[0].columns.size(), model->columnCount() + 1);
+    ASSERT_EQ(static_cast<int>(tables[0].rows.size()), model->rowCount());
+    int numbers = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        EXPECT_EQ(tables[0].rows[row][0], model->SpokenRowHeader(row));
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString cell = tables[0].rows[row][column + 1];
+            if (cell.isEmpty() || cell.startsWith("Modelul"))
+                continue;
+            if (cell.contains('=')) {
+                EXPECT_FALSE(cell.contains(',')) << cell.toStdString();
+            } else {
+                // The number the table shows in full, bit for bit.
+                EXPECT_TRUE(SameDouble(ReadNumber(cell, ','), tk::ParseNumber(model->FullText(row, column))))
+                    << cell.toStdString();
+                ++numbers;
+            }
+        }
+    }
+    EXPECT_GT(numbers, 20);
+    EXPECT_EQ(tables[1].columns, QStringList{"Eroarea ciclului"});
+    ASSERT_EQ(tables[1].rows.size(), 1u);
+    EXPECT_TRUE(SameDouble(ReadNumber(tables[1].rows[0][0], ','), expected.CycleError));
+
+    form->Step->Pictures()->CopyImage(0);
+    const QRect heading = form->Step->Heading->geometry();
+    const QRect table = form->Step->Table->geometry();
+    EXPECT_EQ(tk::testing::ClipboardImage().size(), (heading | form->Step->Settings->geometry() | table).size() * 2);
 }
 
 // The menu key anywhere in the trainer, here in a field, opens a submenu for

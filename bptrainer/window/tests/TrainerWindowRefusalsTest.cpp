@@ -3,6 +3,7 @@
 // initialisation that must complete whatever the chart showed last.
 
 #include "TrainerWindowFixture.h"
+#include "testing/RowName.h"
 
 #include <QApplication>
 #include <cstdint>
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, BadCountAtInitialisation,
                          ::testing::Values(CountCase{"Letters", "abc", ""}, CountCase{"Empty", "", ""},
                                            CountCase{"Zero", "0", "0"}, CountCase{"Negative", "-3", "-3"},
                                            CountCase{"TooMany", TooMany, TooMany}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 // Choosing the random option with a whole count out of range is refused aloud;
 // the choice is withdrawn as for an empty count, and no flag or network changes.
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, RandomOptionCount,
                          ::testing::Values(ChoiceCase{"Zero", "0", false}, ChoiceCase{"Negative", "-1", false},
                                            ChoiceCase{"TooMany", TooMany, false}, ChoiceCase{"One", "1", true},
                                            ChoiceCase{"Maximum", QString::number(MaxHiddenCount), true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 // Cycle counts a run cannot honour are refused before the run: the network, the
 // outputs and the total stay as they were.

@@ -3,6 +3,7 @@
 // results and chart, and the warning for missing training values.
 
 #include "TrainerWindowFixture.h"
+#include "testing/RowName.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(AnyOrder, ButtonRules,
                                            ChoiceOrder{"FunctionAndLearningFirst",
                                                        {&TForm1::RadioGroupFunctie, &TForm1::RadioGroupInvatare,
                                                         &TForm1::RadioGroupPrag, &TForm1::RadioGrupNeuroni}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 // Once on, neither button goes off again, even when the hidden-neuron group
 // loses its choice.
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, MissingTrainingValue,
                                            MissingCase{"RateNotANumberAtAll", "nan", "5"},
                                            MissingCase{"InfiniteRate", "inf", "5"},
                                            MissingCase{"FractionalCycles", "0.5", "2.5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 // With "Pe numarul de cicluri total efectuat" the runs add up on the chart; with
 // "Pe numarul de cicluri de antrenare" it shows only the last run, numbered on.
@@ -229,7 +230,7 @@ TEST_P(ErrorDisplay, DecidesWhetherRunsAddUpOnTheChart)
 
 INSTANTIATE_TEST_SUITE_P(Options, ErrorDisplay,
                          ::testing::Values(DisplayCase{"CyclesOfTheRun", 0, 11}, DisplayCase{"AllCycles", 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tk::testing::RowName);
 
 // "Initializare ponderi" clears the chart and the total; choosing a network with
 // the option group does not, so the numbering goes on.

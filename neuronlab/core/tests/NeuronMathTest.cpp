@@ -1,4 +1,5 @@
 #include "core/NeuronMath.h"
+#include "testing/RowName.h"
 
 #include "toolkit/numbers/NumberText.h"
 
@@ -14,8 +15,7 @@ namespace {
 
 using namespace neuronlab;
 
-// The name of a table row, for the test's name.
-const auto RowName = [](const auto& info) { return std::string(info.param.name); };
+using tk::testing::RowName;
 
 struct SliderCase {
     const char* name;
@@ -153,10 +153,9 @@ INSTANTIATE_TEST_SUITE_P(KindsAndLimits, TransferCurveTest,
                                                               KindCase{"HyperbolicTangent", HyperbolicTangent},
                                                               KindCase{"LogisticSigmoid", LogisticSigmoid}),
                                             ::testing::Values(10, 15, 25)),
-                         [](const ::testing::TestParamInfo<KindAndLimit>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_UpTo" +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+                         tk::testing::RowNameBy([](const KindAndLimit& row) {
+                             return std::string(std::get<0>(row).name) + "_UpTo" + std::to_string(std::get<1>(row));
+                         }));
 
 TEST(TransferCurve, EndPoints)
 {

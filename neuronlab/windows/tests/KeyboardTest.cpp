@@ -4,6 +4,7 @@
 // and Enter presses the default button (in the start menu, the focused button).
 
 #include "NeuronWindows.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "testing/WindowDriving.h"
 #include "windows/ProgramWindows.h"
@@ -135,7 +136,7 @@ TEST_P(NeuronWindowKeyboard, EnterPressesTheCloseButton)
     ExpectEnterCloses(*View().form, controls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NeuronWindowKeyboard, ::testing::ValuesIn(AllNeuronWindows()), WindowCaseName);
+INSTANTIATE_TEST_SUITE_P(Windows, NeuronWindowKeyboard, ::testing::ValuesIn(AllNeuronWindows()), tk::testing::RowName);
 
 TEST_F(KeyboardOnly, StartMenuOpensEveryWindowAndExits)
 {

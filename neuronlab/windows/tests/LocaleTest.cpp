@@ -3,6 +3,7 @@
 // way parse back into the same values (a Romanian locale writes 2,5 and the next
 // computation must still read 2.5 from it).
 
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "testing/UserLocales.h"
 #include "testing/WindowDriving.h"
@@ -22,11 +23,8 @@ using namespace tk::testing;
 
 namespace {
 
-class NeuronWindowsLocale : public ::testing::TestWithParam<LocaleCase> {
+class NeuronWindowsLocale : public UnderLocale {
 protected:
-    void SetUp() override { QLocale::setDefault(GetParam().locale); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-
     // A text written with a point, as it reads under the case's locale.
     static QString Local(const QString& text) { return LocalText(text, GetParam().separator); }
 
@@ -98,6 +96,6 @@ TEST_P(NeuronWindowsLocale, NetworkWindowWritesAndRereadsLocalTexts)
         EXPECT_EQ(AxisSeparator(chart), Separator());
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, NeuronWindowsLocale, ::testing::ValuesIn(UserLocales()), LocaleCaseName);
+INSTANTIATE_TEST_SUITE_P(Locales, NeuronWindowsLocale, ::testing::ValuesIn(UserLocales()), tk::testing::RowName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "NeuronWindows.h"
 #include "testing/PictureMenuDriving.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "testing/TextFit.h"
 
@@ -29,6 +30,7 @@ TEST_P(NeuronMenuTextFit, EveryMenuTextHasRoom)
     EXPECT_EQ(menus, 3 * static_cast<int>(window.view.neurons.size() + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryNeuronWindow, NeuronMenuTextFit, ::testing::ValuesIn(AllNeuronWindows()), WindowCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryNeuronWindow, NeuronMenuTextFit, ::testing::ValuesIn(AllNeuronWindows()),
+                         tk::testing::RowName);
 
 }  // namespace

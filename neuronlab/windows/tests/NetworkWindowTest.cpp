@@ -2,6 +2,7 @@
 // and typing in the lists, typing in the hidden-output fields, the close button.
 
 #include "core/NeuronMath.h"
+#include "testing/RowName.h"
 #include "windows/neuroni3.h"
 
 #include "testing/TestSupport.h"
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        "4.53978687024344E-5"},
                       HiddenOutputCase{"ExtendedPrecisionNetInput", 25, -4, 1, Identity, "-5.55111512312578E-17"},
                       HiddenOutputCase{"HyperbolicTangent", 10, 10, 0, HyperbolicTangent, "0.761594155955765"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tk::testing::RowName);
 
 TEST_F(NetworkWindowTest, AllSlidersAtMaximumGiveTheLargestNetInput)
 {

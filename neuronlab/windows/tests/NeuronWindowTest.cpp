@@ -4,6 +4,7 @@
 // sliders, texts, charts and memo wait for the next showing.
 
 #include "NeuronWindows.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "testing/WindowDriving.h"
 
@@ -143,6 +144,6 @@ TEST_P(NeuronWindow, EnterOnASliderPressesTheCloseButton)
     EXPECT_EQ(s.value->Caption(), "0.1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, NeuronWindow, ::testing::ValuesIn(AllNeuronWindows()), WindowCaseName);
+INSTANTIATE_TEST_SUITE_P(Windows, NeuronWindow, ::testing::ValuesIn(AllNeuronWindows()), tk::testing::RowName);
 
 }  // namespace

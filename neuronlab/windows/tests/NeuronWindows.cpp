@@ -37,8 +37,9 @@ std::vector<SliderView> Sliders(std::vector<SliderView> sliders)
     return sliders;
 }
 
-// The neuron of a window that shows one: its output and net input in labels,
-// the curve sampled up to `limit`, the bottom axis over the curve's span.
+// The neuron of a window that shows one: its output and net input in labels
+// (with eight digits and four decimals, four digits and two decimals), the curve
+// sampled up to `limit`, the bottom axis over the curve's span.
 NeuronView OneNeuron(const QString& name, tk::ComboBox* list, tk::Chart* chart, tk::LineSeries* curve,
                      tk::LineSeries* marker, int limit, double bottom, std::vector<tk::TrackBar*> sliders,
                      tk::Label* net, tk::Label* output, const double* netInput)
@@ -54,8 +55,11 @@ NeuronView OneNeuron(const QString& name, tk::ComboBox* list, tk::Chart* chart, 
             .sliders = std::move(sliders),
             .fields = {},
             .netLabel = net,
+            .netPrecision = 4,
+            .netDecimals = 2,
             .outputText = [output] { return output->Caption(); },
             .netInput = [netInput] { return *netInput; },
+            .outputLabel = output,
             .outputPrecision = 8,
             .outputDecimals = 4};
 }
@@ -89,6 +93,7 @@ WindowView ViewOf(TForm1& f)
         .clickableLabels = {f.Label15},
         .closeButton = f.BitBtn1,
         .tabOrder = {f.ComboBox1, f.TrackBar1, f.TrackBar2, f.TrackBar3, f.Memo1, f.BitBtn1},
+        .cuts = {},
     };
 }
 
@@ -114,11 +119,14 @@ WindowView ViewOf(TForm2& f)
         .clickableLabels = {},
         .closeButton = f.BitBtn1,
         .tabOrder = {f.TrackBar1, f.TrackBar2, f.TrackBar3, f.TrackBar4, f.TrackBar5, f.ComboBox1, f.Memo1, f.BitBtn1},
+        .cuts = {},
     };
 }
 
 WindowView ViewOf(TForm3& f)
 {
+    const QString hiddenOutputCut = "the layout makes the hidden-output field narrower than a general number text: "
+                                    "it shows the start of the text";
     // The hidden neurons show their outputs in the fields, as general number
     // texts, and their net inputs nowhere.
     auto hidden = [&f](int which) {
@@ -137,18 +145,24 @@ WindowView ViewOf(TForm3& f)
             .sliders = {f.TrackBar1, first ? f.TrackBar2 : f.TrackBar3, first ? f.TrackBar4 : f.TrackBar5},
             .fields = {},
             .netLabel = nullptr,
+            .netPrecision = 0,
+            .netDecimals = 0,
             .outputText = [output] { return tk::GeneralText(*output); },
             .netInput = [net] { return *net; },
+            .outputLabel = nullptr,
             .outputPrecision = 0,
             .outputDecimals = 0};
     };
     NeuronView output = OneNeuron("Form3.Chart3", f.ComboBox3, f.Chart3, f.Series3, f.Series4, 25, 25,
                                   {f.TrackBar6, f.TrackBar7, f.TrackBar8}, f.Label31, f.Label30, &f.OutputNet);
     // The output neuron's chart reaches a little further right, its axis is fixed
-    // from the start, its output has six digits, and the hidden outputs' fields feed it.
+    // from the start, its net input and output have six digits and four
+    // decimals, and the hidden outputs' fields feed it.
     output.bottomAxis.maximum = 25.5;
     output.leftAxisAtStart = {-1.05, 1.05};
     output.fields = {f.Edit1, f.Edit2};
+    output.netPrecision = 6;
+    output.netDecimals = 4;
     output.outputPrecision = 6;
     return {
         .form = &f,
@@ -178,6 +192,9 @@ WindowView ViewOf(TForm3& f)
         .closeButton = f.BitBtn1,
         .tabOrder = {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.TrackBar1, f.TrackBar2, f.TrackBar3, f.TrackBar4,
                      f.TrackBar5, f.TrackBar6, f.TrackBar7, f.TrackBar8, f.Memo1, f.Edit1, f.Edit2, f.BitBtn1},
+        .cuts = {{f.Edit1, hiddenOutputCut},
+                 {f.Edit2, hiddenOutputCut},
+                 {f.Label1, "the layout puts this scale mark under the input slider, which covers it"}},
     };
 }
 
@@ -187,8 +204,6 @@ std::vector<WindowCase> AllNeuronWindows()
 }
 
 std::vector<WindowCase> OneNeuronWindows() { return {{"SingleInput", Create<TForm1>}, {"TwoInputs", Create<TForm2>}}; }
-
-std::string WindowCaseName(const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; }
 
 double Sigmoid(double x) { return 1 / (1 + std::exp(-x)); }
 

@@ -50,12 +50,21 @@ struct NeuronView {
     std::vector<tk::TrackBar*> sliders;  // whose events refill the chart
     std::vector<tk::Edit*> fields;       // whose changes refill it
     tk::Label* netLabel;                 // none for a hidden neuron, whose net input is shown nowhere
+    int netPrecision;                    // of the net input's fixed number text
+    int netDecimals;
     // The output as the window shows it (a label's or a field's text), and the
     // net input the neuron last computed.
     std::function<QString()> outputText;
     std::function<double()> netInput;
-    int outputPrecision;  // of its fixed number text; 0: a general number text
+    tk::Label* outputLabel;  // none for a hidden neuron, whose output shows in a field
+    int outputPrecision;     // of its fixed number text; 0: a general number text
     int outputDecimals;
+};
+
+// A control whose text the window's layout cuts on purpose, and why.
+struct CutOnPurpose {
+    const QWidget* control;
+    QString reason;
 };
 
 struct WindowView {
@@ -72,6 +81,7 @@ struct WindowView {
     std::vector<tk::Label*> clickableLabels;  // a click recomputes
     tk::Button* closeButton;
     std::vector<QWidget*> tabOrder;
+    std::vector<CutOnPurpose> cuts;
 };
 
 WindowView ViewOf(TForm1& form);
@@ -93,8 +103,6 @@ struct WindowCase {
 std::vector<WindowCase> AllNeuronWindows();
 // The two windows that show a single neuron (the first of their neurons).
 std::vector<WindowCase> OneNeuronWindows();
-
-std::string WindowCaseName(const ::testing::TestParamInfo<WindowCase>& info);
 
 // The sigmoid as the tests compute it, in plain double arithmetic.
 double Sigmoid(double x);

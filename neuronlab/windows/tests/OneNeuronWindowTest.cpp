@@ -4,6 +4,7 @@
 // function matters, for each function in question) from their descriptions.
 
 #include "NeuronWindows.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "testing/WindowDriving.h"
 #include "windows/neuroni2.h"
@@ -172,8 +173,7 @@ TEST_P(OneNeuron, TextsFollowTheLocaleDecimalSeparator)
     EXPECT_EQ(Output(), "0,6792");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, OneNeuron, ::testing::ValuesIn(OneNeuronCases()),
-                         [](const auto& info) { return CaseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Windows, OneNeuron, ::testing::ValuesIn(OneNeuronCases()), tk::testing::RowNameBy(CaseName));
 
 // ---- One row per window and function ----------------------------------------------
 
@@ -194,10 +194,9 @@ auto WindowsWith(std::initializer_list<FunctionCase> functions)
     return ::testing::Combine(::testing::ValuesIn(OneNeuronCases()), ::testing::ValuesIn(std::vector(functions)));
 }
 
-std::string WindowAndFunctionName(const ::testing::TestParamInfo<WindowAndFunction>& info)
-{
-    return CaseName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-}
+// A row's name: "SingleInput_Sigmoid".
+const auto WindowAndFunctionName = tk::testing::RowNameBy(
+    [](const WindowAndFunction& row) { return CaseName(std::get<0>(row)) + "_" + std::get<1>(row).name; });
 
 class OneNeuronWithFunction : public OneNeuronWindow, public ::testing::TestWithParam<WindowAndFunction> {
 protected:
@@ -348,10 +347,11 @@ TEST_P(OneNeuronRepeatedEvent, RedrawsTheSame)
     EXPECT_EQ(Points(n.marker), marker);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, OneNeuronRepeatedEvent, ::testing::ValuesIn(RepeatCases()), [](const auto& info) {
-    const RepeatCase& c = info.param;
-    return CaseName(c.window) + "_" + c.function.name + (c.labelClick ? "_LabelClick" : "_SliderKey");
-});
+INSTANTIATE_TEST_SUITE_P(Events, OneNeuronRepeatedEvent, ::testing::ValuesIn(RepeatCases()),
+                         tk::testing::RowNameBy([](const RepeatCase& c) {
+                             return CaseName(c.window) + "_" + c.function.name +
+                                    (c.labelClick ? "_LabelClick" : "_SliderKey");
+                         }));
 
 // ---- The two-input window alone --------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "toolkit/PictureMenu.h"
 #include "NeuronWindows.h"
 #include "testing/PictureMenuDriving.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "testing/WindowDriving.h"
 #include "toolkit/Picture.h"
@@ -174,6 +175,7 @@ TEST_P(NeuronPictures, TheMenuKeyOffersEveryPictureOfTheWindow)
     tk::testing::CloseMenus();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryNeuronWindow, NeuronPictures, ::testing::ValuesIn(AllNeuronWindows()), WindowCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryNeuronWindow, NeuronPictures, ::testing::ValuesIn(AllNeuronWindows()),
+                         tk::testing::RowName);
 
 }  // namespace

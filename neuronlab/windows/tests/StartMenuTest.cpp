@@ -1,6 +1,7 @@
 // The start menu opening the demonstration windows, as a user clicks and types.
 
 #include "core/NeuronMath.h"
+#include "testing/RowName.h"
 #include "testing/TestSupport.h"
 #include "testing/WindowDriving.h"
 #include "toolkit/Application.h"
@@ -156,6 +157,8 @@ TEST_P(ProgramRun, StartsOnTheMenuAndEndsWhenTheMenuCloses)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByExitButtonOrCloseBox, ProgramRun, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "ByCloseBox" : "ByExitButton"); });
+                         tk::testing::RowNameBy([](bool byCloseBox) {
+                             return byCloseBox ? "ByCloseBox" : "ByExitButton";
+                         }));
 
 }  // namespace

@@ -1,16 +1,19 @@
 // Every text of neuronlab's four windows is shown whole: labels, value labels
 // with the longest texts their sliders and computations write, lists with every
 // item, buttons, memo lines; under the C and the Romanian locale (CTest runs these
-// tests at scale factor 2 as well). The network window's hidden-output fields
-// and the scale mark under its input slider are cut on purpose.
+// tests at scale factor 2 as well). The three neuron windows are checked alike,
+// from their descriptions (NeuronWindows.h), which also list the texts their
+// layouts cut on purpose.
 //
 // Every slider draws its thumb whole at both ends of its range.
 
 #include "testing/TextFit.h"
 #include "NeuronWindows.h"
 #include "core/NeuronMath.h"
+#include "testing/RowName.h"
 #include "testing/SliderThumb.h"
 #include "testing/TestSupport.h"
+#include "testing/UserLocales.h"
 #include "toolkit/LocaleNumbers.h"
 #include "windows/ProgramWindows.h"
 #include "windows/Unit1.h"
@@ -27,6 +30,7 @@ using namespace neuronlab;
 
 namespace {
 
+using tk::testing::Lines;
 using tk::testing::TextFit;
 
 // The value texts of a slider at every position.
@@ -59,33 +63,24 @@ QStringList OutputTexts(int limit, int precision, int decimals)
     return texts;
 }
 
-// Every slider's value label with the texts of all its slider's positions, from
-// the window's description.
-void SetSliderTexts(TextFit& check, const WindowView& view)
+// Hidden outputs as general number texts: 15 significant digits, or scientific.
+QStringList GeneralOutputTexts()
 {
-    for (const SliderView& s : view.sliders)
-        check.SetTexts(s.value, SliderTexts(s.slider->minimum(), s.slider->maximum(), s.scale));
+    return {tk::GeneralText(Transfer(LogisticSigmoid, 0.5)), tk::GeneralText(Transfer(HyperbolicTangent, -1)),
+            tk::GeneralText(Transfer(LogisticSigmoid, -10))};
 }
 
-std::vector<std::string> Lines(const QStringList& lines)
-{
-    std::vector<std::string> result;
-    for (const QString& line : lines)
-        result.push_back(line.toStdString());
-    return result;
-}
-
-class NeuronWindowsTextFit : public ::testing::TestWithParam<const char*> {
+class NeuronWindowsTextFit : public tk::testing::UnderLocale {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(GetParam()));
+        UnderLocale::SetUp();
         windows = std::make_unique<ProgramWindows>();
     }
     void TearDown() override
     {
         windows.reset();
-        QLocale::setDefault(QLocale::system());
+        UnderLocale::TearDown();
     }
 
     static void ExpectAllFit(tk::Form* window, const TextFit& check)
@@ -93,6 +88,30 @@ protected:
         EXPECT_THAT(Lines(check.Problems()), ::testing::IsEmpty()) << window->Caption().toStdString();
         for (const QString& cut : check.AllowedCuts())
             std::cout << "[ cut      ] " << cut.toStdString() << '\n';
+    }
+
+    // A neuron window, from its description: each slider's value label with
+    // the texts of all its positions, each net input and output label with
+    // every text its neuron can give it, the fields with the hidden outputs'
+    // texts, and the cuts its layout makes on purpose.
+    static void ExpectAllFit(const WindowView& view)
+    {
+        view.form->Show();
+        tk::testing::ProcessEvents();
+        TextFit check(view.form);
+        for (const SliderView& s : view.sliders)
+            check.SetTexts(s.value, SliderTexts(s.slider->minimum(), s.slider->maximum(), s.scale));
+        for (const NeuronView& n : view.neurons) {
+            if (n.netLabel != nullptr)
+                check.SetTexts(n.netLabel, NetInputTexts(n.limit, n.netPrecision, n.netDecimals));
+            if (n.outputLabel != nullptr)
+                check.SetTexts(n.outputLabel, OutputTexts(n.limit, n.outputPrecision, n.outputDecimals));
+        }
+        for (const tk::Edit* field : view.fields)
+            check.SetTexts(field, GeneralOutputTexts());
+        for (const CutOnPurpose& cut : view.cuts)
+            check.AllowCut(cut.control, cut.reason);
+        ExpectAllFit(view.form, check);
     }
 
     std::unique_ptr<ProgramWindows> windows;
@@ -105,57 +124,14 @@ TEST_P(NeuronWindowsTextFit, StartMenu)
     ExpectAllFit(Form0, TextFit(Form0));
 }
 
-TEST_P(NeuronWindowsTextFit, SingleInputWindow)
-{
-    TForm1* form = Form1;
-    form->Show();
-    tk::testing::ProcessEvents();
-    TextFit check(form);
-    SetSliderTexts(check, ViewOf(*form));
-    check.SetTexts(form->Label19, NetInputTexts(10, 4, 2));
-    check.SetTexts(form->Label24, OutputTexts(10, 8, 4));
-    ExpectAllFit(form, check);
-}
+TEST_P(NeuronWindowsTextFit, SingleInputWindow) { ExpectAllFit(ViewOf(*Form1)); }
 
-TEST_P(NeuronWindowsTextFit, TwoInputWindow)
-{
-    TForm2* form = Form2;
-    form->Show();
-    tk::testing::ProcessEvents();
-    TextFit check(form);
-    SetSliderTexts(check, ViewOf(*form));
-    check.SetTexts(form->Label24, NetInputTexts(15, 4, 2));
-    check.SetTexts(form->Label28, OutputTexts(15, 8, 4));
-    ExpectAllFit(form, check);
-}
+TEST_P(NeuronWindowsTextFit, TwoInputWindow) { ExpectAllFit(ViewOf(*Form2)); }
 
-TEST_P(NeuronWindowsTextFit, NetworkWindow)
-{
-    TForm3* form = Form3;
-    form->Show();
-    tk::testing::ProcessEvents();
-    TextFit check(form);
-    SetSliderTexts(check, ViewOf(*form));
-    // The output neuron's net input reaches +-25 (hidden outputs up to 10 in size).
-    check.SetTexts(form->Label31, NetInputTexts(25, 6, 4));
-    check.SetTexts(form->Label30, OutputTexts(25, 6, 4));
-    // Hidden outputs as general number texts: 15 significant digits, or scientific.
-    const QStringList hiddenOutputs = {tk::GeneralText(Transfer(LogisticSigmoid, 0.5)),
-                                       tk::GeneralText(Transfer(HyperbolicTangent, -1)),
-                                       tk::GeneralText(Transfer(LogisticSigmoid, -10))};
-    for (tk::Edit* output : {form->Edit1, form->Edit2}) {
-        check.SetTexts(output, hiddenOutputs);
-        check.AllowCut(output, "the layout makes the hidden-output field narrower than a general number text: "
-                               "it shows the start of the text");
-    }
-    check.AllowCut(form->Label1, "the layout puts this scale mark under the input slider, which covers it");
-    ExpectAllFit(form, check);
-}
+TEST_P(NeuronWindowsTextFit, NetworkWindow) { ExpectAllFit(ViewOf(*Form3)); }
 
-INSTANTIATE_TEST_SUITE_P(Locales, NeuronWindowsTextFit, ::testing::Values("C", "ro_RO"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "C" ? std::string("C") : std::string("Romanian");
-                         });
+INSTANTIATE_TEST_SUITE_P(Locales, NeuronWindowsTextFit, ::testing::ValuesIn(tk::testing::PointAndCommaLocales()),
+                         tk::testing::RowName);
 
 TEST(NeuronWindowsThumb, EverySliderDrawsItsThumbWholeAtBothEnds)
 {

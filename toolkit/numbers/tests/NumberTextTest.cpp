@@ -1,4 +1,5 @@
 #include "toolkit/numbers/NumberText.h"
+#include "testing/RowName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,10 @@ using tk::FixedNumberText;
 using tk::GeneralNumberText;
 using tk::ParseNumberText;
 using tk::ParseWholeNumberText;
+using tk::RoundedNumberText;
+using tk::ShortestNumberText;
 
-// The name of a table row, for the test's name.
-const auto RowName = [](const auto& info) { return std::string(info.param.name); };
+using tk::testing::RowName;
 
 struct GeneralCase {
     const char* name;
@@ -84,6 +87,79 @@ TEST(GeneralNumberText, UsesTheGivenSeparator)
     EXPECT_EQ(GeneralNumberText(-0.3, ','), "-0,3");
     EXPECT_EQ(GeneralNumberText(4.5397868702434395e-5, ','), "4,53978687024344E-5");
     EXPECT_EQ(GeneralNumberText(7, ','), "7");
+}
+
+// ---- Fewer significant digits, and the shortest text that reads back ---------------
+
+struct RoundedCase {
+    const char* name;
+    double value;
+    int digits;
+    const char* text;
+};
+
+class RoundedText : public ::testing::TestWithParam<RoundedCase> {};
+
+TEST_P(RoundedText, WritesTheValue)
+{
+    EXPECT_EQ(RoundedNumberText(GetParam().value, GetParam().digits), GetParam().text);
+}
+
+// Plain below 10^digits: six digits never show a rounded-off integer part.
+INSTANTIATE_TEST_SUITE_P(SixDigits, RoundedText,
+                         ::testing::Values(RoundedCase{"CycleError", 1.0770580369288797, 6, "1.07706"},
+                                           RoundedCase{"DroppedTrailingZeros", 0.9088, 6, "0.9088"},
+                                           RoundedCase{"Negative", -0.0123456789, 6, "-0.0123457"},
+                                           RoundedCase{"RoundsUpAcrossAPower", 9.9999996, 6, "10"},
+                                           RoundedCase{"TenThousandth", 0.0001, 6, "0.0001"},
+                                           RoundedCase{"BelowATenThousandth", 0.000012345678, 6, "1.23457E-5"},
+                                           RoundedCase{"LargestPlain", 999999.4, 6, "999999"},
+                                           RoundedCase{"AMillionIsScientific", 999999.5, 6, "1E6"},
+                                           RoundedCase{"ExactTieAwayFromZero", 1234565.0, 6, "1.23457E6"},
+                                           RoundedCase{"Zero", -0.0, 6, "0"},
+                                           RoundedCase{"FifteenIsTheGeneralText", 2.0 / 3, 15, "0.666666666666667"}),
+                         RowName);
+
+TEST(RoundedNumberText, UsesTheGivenSeparatorAndRefusesOtherDigitCounts)
+{
+    EXPECT_EQ(RoundedNumberText(-0.54249, 6, ','), "-0,54249");
+    EXPECT_THROW(RoundedNumberText(1, 0), std::invalid_argument);
+    EXPECT_THROW(RoundedNumberText(1, 18), std::invalid_argument);
+}
+
+struct ShortestCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class ShortestText : public ::testing::TestWithParam<ShortestCase> {};
+
+TEST_P(ShortestText, WritesTheFewestDigitsThatReadBack)
+{
+    const std::string text = ShortestNumberText(GetParam().value);
+    EXPECT_EQ(text, GetParam().text);
+    const double back = ParseNumberText(text);
+    EXPECT_EQ(std::memcmp(&back, &GetParam().value, sizeof back), 0) << text;
+    EXPECT_EQ(ParseNumberText(ShortestNumberText(GetParam().value, ','), ','), back);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GeneralNotation, ShortestText,
+    ::testing::Values(ShortestCase{"Half", 0.5, "0.5"}, ShortestCase{"Sum", 0.1 + 0.2, "0.30000000000000004"},
+                      ShortestCase{"FixedWeight", -0.4214, "-0.4214"},
+                      ShortestCase{"SeventeenDigits", 0.2671466831960585, "0.2671466831960585"},
+                      ShortestCase{"Integer", 1234567.0, "1234567"},
+                      ShortestCase{"SigmoidOfMinusTen", 4.5397868702434395e-5, "4.5397868702434395E-5"},
+                      ShortestCase{"TenToThe15", 1e15, "1E15"},
+                      ShortestCase{"LargestDouble", DBL_MAX, "1.7976931348623157E308"},
+                      ShortestCase{"SmallestSubnormal", 5e-324, "5E-324"}),
+    RowName);
+
+TEST(ShortestNumberText, ZeroOfEitherSignIsZero)
+{
+    EXPECT_EQ(ShortestNumberText(0.0), "0");
+    EXPECT_EQ(ShortestNumberText(-0.0), "0");
 }
 
 struct FixedCase {
