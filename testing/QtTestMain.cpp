@@ -1,7 +1,8 @@
 // main() of the window tests: a QApplication on the offscreen platform in the
 // programs' font, and the dialog recorder and the long runs' fake clock installed
-// and reset before every test.
+// and reset before every test; file dialogs fail the test unless it answers them.
 
+#include "testing/PictureMenuDriving.h"
 #include "testing/TestSupport.h"
 #include "toolkit/Form.h"
 #include "toolkit/LongRun.h"
@@ -19,6 +20,7 @@ class ResetBetweenTests : public ::testing::EmptyTestEventListener {
         tk::testing::LongRunTime().Reset();
         tk::SetLongRunClock([] { return tk::testing::LongRunTime().Read(); });
         tk::SetLongRunScreenReaderCheck({});
+        tk::testing::RefuseFileDialogs();
     }
 };
 

@@ -9,12 +9,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QStyleOptionMenuItem>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -167,6 +170,47 @@ QStyleOptionButton ButtonOption(const QAbstractButton* button)
     return option;
 }
 
+// The faults of a popup menu's items: each item's room must hold what the style
+// asks for its text (as QMenu sizes its items), and the menu must lie on its
+// screen, where nothing of it is cut.
+QStringList MenuProblems(const QMenu* menu)
+{
+    QStringList problems;
+    const QFontMetrics metrics(menu->font());
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        QStyleOptionMenuItem option;
+        option.initFrom(menu);
+        option.text = action->text();
+        option.menuItemType = action->menu() != nullptr ? QStyleOptionMenuItem::SubMenu : QStyleOptionMenuItem::Normal;
+        option.checkType = QStyleOptionMenuItem::NotCheckable;
+        option.maxIconWidth = 0;
+        option.reservedShortcutWidth = 0;
+        option.font = menu->font();
+        const QSize text(metrics.horizontalAdvance(QString(action->text()).remove('&')), metrics.height());
+        const QSize needed = menu->style()->sizeFromContents(QStyle::CT_MenuItem, &option, text, menu);
+        // The item as laid out, within what the menu shows of it.
+        const QRect room = menu->actionGeometry(action).intersected(menu->rect());
+        if (room.width() < needed.width() || room.height() < text.height())
+            problems << QString("menu item \"%1\" needs %2x%3, has %4x%5")
+                            .arg(action->text())
+                            .arg(needed.width())
+                            .arg(text.height())
+                            .arg(room.width())
+                            .arg(room.height());
+    }
+    if (const QScreen* screen = menu->screen()) {
+        if (!screen->geometry().contains(menu->frameGeometry()))
+            problems << QString("menu at %1,%2 %3x%4 runs beyond its screen")
+                            .arg(menu->x())
+                            .arg(menu->y())
+                            .arg(menu->width())
+                            .arg(menu->height());
+    }
+    return problems;
+}
+
 }  // namespace
 
 TextFit::TextFit(const QWidget* window) : window_(window) {}
@@ -306,6 +350,10 @@ void TextFit::Measure() const
     measured_ = true;
     problems_.clear();
     allowedCuts_.clear();
+    if (const auto* menu = qobject_cast<const QMenu*>(window_)) {
+        problems_ = MenuProblems(menu);
+        return;
+    }
 
     const std::vector<const QWidget*> controls = Controls(window_);
     std::vector<Placed> texts;

@@ -9,6 +9,10 @@
 // its text field, push buttons (beside their icon), radio buttons, group captions
 // and the lines of a memo (each must fit without wrapping). Charts draw their own
 // texts and are not looked into.
+//
+// Given an open popup menu instead of a window, it checks each item: the room
+// the menu gives it holds what the style needs for its text (and a submenu's
+// arrow), and the menu lies whole on its screen.
 
 #include <QHash>
 #include <QRect>

@@ -50,6 +50,9 @@ public:
 
     const NetworkLayout& Layout() const { return layout_; }
     bool HasValues() const { return hasValues_; }
+    bool ThresholdsUsed() const { return thresholdsUsed_; }
+    // A parameter's value as shown: a threshold counts as 0 without thresholds.
+    double Value(const DiagramParameter& parameter) const;
     // The value's text as the window writes weights: four decimals.
     QString ValueText(const DiagramParameter& parameter) const;
     // What a parameter is, in the words of the window's label descriptions.
@@ -64,7 +67,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    double Value(const DiagramParameter& parameter) const;
     NetworkLayout CachedLayout(int hidden, double labelWidth, double labelHeight);
 
     // The steps of drawing a network of any size but two, in this order.

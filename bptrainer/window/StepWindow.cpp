@@ -4,6 +4,7 @@
 #include "toolkit/LocaleNumbers.h"
 #include "toolkit/numbers/NumberText.h"
 #include "window/CycleTable.h"
+#include "window/PictureMenus.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -70,6 +71,7 @@ StepWindow::StepWindow(QWidget* owner, std::function<StepSource()> source)
     SetTabOrder({Table, RunButton});
     Arrange();
     ShowUnavailable(NoRate);
+    pictures_ = StepPictureMenu(*this);
 }
 
 void StepWindow::Open()

@@ -14,6 +14,10 @@
 
 #include <functional>
 
+namespace tk {
+class PictureMenu;
+}
+
 namespace bptrainer {
 
 class CycleTableModel;
@@ -50,6 +54,8 @@ public:
     tk::Button* RunButton;
 
     CycleTableModel* Model() const { return model_; }
+    // Copies and saves the table with its numbers (PictureMenus.h).
+    tk::PictureMenu* Pictures() const { return pictures_; }
     // How many cycles have been traced (for tests).
     int Computations() const { return computations_; }
 
@@ -64,6 +70,7 @@ private:
 
     std::function<StepSource()> source_;
     CycleTableModel* model_;
+    tk::PictureMenu* pictures_;
     bool stale_ = true;
     int computations_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "diagrams/DiagramKit.h"
 #include "toolkit/LocaleNumbers.h"
+#include "toolkit/PictureRendering.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -254,7 +255,8 @@ void DecisionSurfaceView::DrawFrameAndTicks(QPainter& painter, const QRectF& plo
     painter.setPen(textPen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
-    if (hasFocus()) {
+    // The focus mark only on screen, not in a picture taken away.
+    if (hasFocus() && !tk::DrawingForExport()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(plot.adjusted(-3, -3, 3, 3));
         painter.setPen(textPen);

@@ -37,6 +37,7 @@ public:
 
     bool HasSurface() const { return surface_.has_value(); }
     const DecisionSurface* Surface() const { return surface_ ? &*surface_ : nullptr; }
+    const std::optional<std::array<double, 4>>& Targets() const { return targets_; }
 
     // The colour of an output value in the map and of a desired value's mark.
     static QColor OutputColor(double value);

@@ -1,6 +1,7 @@
 #include "window/SurfaceWindow.h"
 
 #include "core/FloatingPointError.h"
+#include "window/PictureMenus.h"
 #include "window/SurfaceView.h"
 
 #include <stdexcept>
@@ -24,6 +25,7 @@ SurfaceWindow::SurfaceWindow(QWidget* owner, std::function<SurfaceSource()> sour
     view_->setGeometry(rect());
     SetTabOrder({view_});
     view_->SetUnavailable(NoNetwork);
+    pictures_ = SurfacePictureMenu(*this);
 }
 
 void SurfaceWindow::Open() { OpenWithFocus(view_); }

@@ -13,6 +13,10 @@
 #include <functional>
 #include <optional>
 
+namespace tk {
+class PictureMenu;
+}
+
 namespace bptrainer {
 
 class DecisionSurfaceView;
@@ -47,6 +51,8 @@ public:
     static constexpr double FollowShare = 0.1;
 
     DecisionSurfaceView* View() const { return view_; }
+    // Copies and saves the surface with its numbers (PictureMenus.h).
+    tk::PictureMenu* Pictures() const { return pictures_; }
     // How many surfaces have been computed (for tests).
     int Computations() const { return computations_; }
 
@@ -59,6 +65,7 @@ private:
 
     std::function<SurfaceSource()> source_;
     DecisionSurfaceView* view_;
+    tk::PictureMenu* pictures_;
     bool stale_ = true;
     std::chrono::steady_clock::time_point nextFollow_{};
     int computations_ = 0;

@@ -9,6 +9,7 @@
 #include "toolkit/numbers/NumberText.h"
 #include "window/ErrorChart.h"
 #include "window/NetworkPicture.h"
+#include "window/PictureMenus.h"
 #include "window/WaitCursor.h"
 
 #include <cstdint>
@@ -110,6 +111,7 @@ TForm1::TForm1()
     Step = new StepWindow(this, [this] { return CurrentStepSource(); });
     BindHandlers();
     NameForScreenReaders();
+    Pictures = TrainerPictureMenu(*this, *picture_);
 }
 
 // What a screen reader says for the controls whose meaning only their place shows:

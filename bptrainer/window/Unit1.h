@@ -23,6 +23,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace tk {
+class PictureMenu;
+}
+
 namespace bptrainer {
 
 class NetworkPicture;
@@ -88,6 +92,9 @@ public:
     SurfaceWindow* Surface;
     // The next training cycle step by step, in a tool window of its own.
     StepWindow* Step;
+
+    // Copies and saves the error chart and the network picture (PictureMenus.h).
+    tk::PictureMenu* Pictures;
 
     // Latches that enable the two action buttons.
     bool WeightsReady = false;

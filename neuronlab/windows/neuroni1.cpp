@@ -6,6 +6,7 @@
 #include "windows/ExplanationMemo.h"
 #include "windows/FunctionList.h"
 #include "windows/NeuronDiagrams.h"
+#include "windows/PictureMenus.h"
 #include "windows/SliderGroup.h"
 #include "windows/TransferChart.h"
 #include "windows/WindowLabels.h"
@@ -39,6 +40,20 @@ TForm1::TForm1()
 
     SetTabOrder({ComboBox1, TrackBar1, TrackBar2, TrackBar3, Memo1, BitBtn1});
     SetDefaultButton(BitBtn1);
+    CreatePictureMenu();
+}
+
+void TForm1::CreatePictureMenu()
+{
+    Pictures = NewPictureMenu(this);
+    Pictures->Add(
+        TransferChartPicture(Chart1, Series1, Series2, "Functia de transfer a neuronului", "functia-de-transfer"));
+    // The diagram with its values and symbols, and the captions of its parts (not
+    // those of the input's slider and of the list, which are not drawn).
+    Pictures->Add(DiagramPicture(Image1,
+                                 {Label16, Label17, Label18, Label19, Label24, Label20, Label21, Label23, Label22,
+                                  Label2, Label3, Label6, Label5},
+                                 "Schema neuronului cu o intrare", "schema-neuronului"));
 }
 
 void TForm1::CreateControls()

@@ -12,6 +12,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PictureMenu.h"
 #include "windows/SliderGroup.h"
 
 namespace neuronlab {
@@ -51,11 +52,15 @@ public:
     tk::Label *Label19, *Label22, *Label24;
     tk::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
 
+    // Copies and saves the window's charts and diagram (PictureMenus.h).
+    tk::PictureMenu* Pictures;
+
 private:
     void CreateControls();
     void CreateSliders();
     void CreateLabels();
     void BindHandlers();
+    void CreatePictureMenu();
 
     // Each slider's value label and scale, from the table that creates the sliders.
     SliderValues sliderValues_;

@@ -6,6 +6,7 @@
 #include "windows/ExplanationMemo.h"
 #include "windows/FunctionList.h"
 #include "windows/NeuronDiagrams.h"
+#include "windows/PictureMenus.h"
 #include "windows/SliderGroup.h"
 #include "windows/TransferChart.h"
 #include "windows/WindowLabels.h"
@@ -38,6 +39,20 @@ TForm2::TForm2()
 
     SetTabOrder({TrackBar1, TrackBar2, TrackBar3, TrackBar4, TrackBar5, ComboBox1, Memo1, BitBtn1});
     SetDefaultButton(BitBtn1);
+    CreatePictureMenu();
+}
+
+void TForm2::CreatePictureMenu()
+{
+    Pictures = NewPictureMenu(this);
+    Pictures->Add(
+        TransferChartPicture(Chart1, Series1, Series2, "Functia de transfer a neuronului", "functia-de-transfer"));
+    // The diagram with its values and symbols, and the captions of its parts (not
+    // those of the inputs' sliders and of the list, which are not drawn).
+    Pictures->Add(DiagramPicture(Image2,
+                                 {Label16, Label17, Label18, Label19, Label26, Label24, Label28, Label20, Label21,
+                                  Label22, Label23, Label27, Label25, Label35, Label32, Label31, Label29},
+                                 "Schema neuronului cu doua intrari", "schema-neuronului"));
 }
 
 void TForm2::CreateControls()

@@ -11,6 +11,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PictureMenu.h"
 #include "windows/SliderGroup.h"
 
 namespace neuronlab {
@@ -53,11 +54,15 @@ public:
     tk::Label *Label24, *Label25, *Label28;
     tk::Label *Label29, *Label30, *Label31, *Label32, *Label33, *Label34, *Label35;
 
+    // Copies and saves the window's charts and diagram (PictureMenus.h).
+    tk::PictureMenu* Pictures;
+
 private:
     void CreateControls();
     void CreateSliders();
     void CreateLabels();
     void BindHandlers();
+    void CreatePictureMenu();
 
     // Each slider's value label and scale, from the table that creates the sliders.
     SliderValues sliderValues_;

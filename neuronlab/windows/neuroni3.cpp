@@ -6,6 +6,7 @@
 #include "windows/ExplanationMemo.h"
 #include "windows/FunctionList.h"
 #include "windows/NetworkDiagram.h"
+#include "windows/PictureMenus.h"
 #include "windows/SliderGroup.h"
 #include "windows/TransferChart.h"
 #include "windows/WindowLabels.h"
@@ -103,6 +104,23 @@ TForm3::TForm3()
                  TrackBar7, TrackBar8, Memo1, Edit1, Edit2, BitBtn1});
     SetDefaultButton(BitBtn1);
     BindHandlers();
+    CreatePictureMenu();
+}
+
+void TForm3::CreatePictureMenu()
+{
+    Pictures = NewPictureMenu(this);
+    Pictures->Add(TransferChartPicture(Chart1, Series1, nullptr, "Functia de transfer a neuronului ascuns 1",
+                                       "functia-de-transfer-ascuns-1"));
+    Pictures->Add(TransferChartPicture(Chart2, Series2, nullptr, "Functia de transfer a neuronului ascuns 2",
+                                       "functia-de-transfer-ascuns-2"));
+    Pictures->Add(TransferChartPicture(Chart3, Series3, Series4, "Functia de transfer a neuronului de iesire",
+                                       "functia-de-transfer-iesire"));
+    // The diagram with the values written on it and the hidden neurons' outputs.
+    Pictures->Add(DiagramPicture(
+        Image2,
+        {Label22, Label23, Label24, Label25, Label26, Label27, Label28, Label29, Label30, Label31, Edit1, Edit2},
+        "Schema retelei", "schema-retelei"));
 }
 
 void TForm3::CreateControls()

@@ -13,6 +13,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
+#include "toolkit/PictureMenu.h"
 #include "windows/SliderGroup.h"
 
 namespace neuronlab {
@@ -75,11 +76,15 @@ public:
     // The network's output and the output neuron's net input.
     tk::Label *Label30, *Label31;
 
+    // Copies and saves the window's charts and diagram (PictureMenus.h).
+    tk::PictureMenu* Pictures;
+
 private:
     void CreateControls();
     void CreateSliders();
     void CreateLabels();
     void BindHandlers();
+    void CreatePictureMenu();
     double HiddenNetInput(const tk::Label* weightLabel, const tk::Label* thresholdLabel, double& weight,
                           double& threshold);
 
