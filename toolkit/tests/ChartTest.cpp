@@ -4,6 +4,7 @@
 #include "toolkit/Chart.h"
 #include "testing/RowName.h"
 #include "testing/TestSupport.h"
+#include "testing/WindowDriving.h"
 #include "toolkit/Form.h"
 
 #include <cmath>
@@ -35,26 +36,7 @@ protected:
     }
 
     // The axis labels Qt Charts shows, left to right or bottom to top.
-    QStringList Labels(Qt::Orientation orientation) const
-    {
-        const QRectF plot = Shown()->plotArea();
-        std::vector<std::pair<double, QString>> found;
-        for (QGraphicsItem* item : Shown()->scene()->items()) {
-            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-            if (text == nullptr || !text->isVisible() || text->toPlainText().isEmpty())
-                continue;
-            const QRectF box = text->sceneBoundingRect();
-            if (orientation == Qt::Horizontal && box.top() >= plot.bottom())
-                found.emplace_back(box.center().x(), text->toPlainText());
-            if (orientation == Qt::Vertical && box.right() <= plot.left())
-                found.emplace_back(-box.center().y(), text->toPlainText());
-        }
-        std::sort(found.begin(), found.end());
-        QStringList labels;
-        for (const auto& [place, label] : found)
-            labels << label;
-        return labels;
-    }
+    QStringList Labels(Qt::Orientation orientation) const { return tk::testing::AxisLabels(&chart, orientation); }
 
     // Shows the form with the chart as the trainer's error chart: automatic axes,
     // no negative cycles or errors, 0..10 and 0..2 while empty.
