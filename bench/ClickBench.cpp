@@ -8,6 +8,7 @@
 // that press is shown on its own and counts among the repeats. Presses and runs
 // alone alternate; each figure is the median of its repeats.
 
+#include "Clocks.h"
 #include "core/Training.h"
 #include "core/TrainingSet.h"
 #include "window/SurfaceWindow.h"
@@ -38,17 +39,8 @@ struct Times {
     double wall = 0;
 };
 
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec * 1e-9;
-}
-
-double WallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using bench::ThreadSeconds;
+using bench::WallSeconds;
 
 Times Measure(const std::function<void()>& run)
 {

@@ -6,6 +6,7 @@
 // Each figure is the median of its rounds, in milliseconds of this thread's CPU
 // time (everything happens on it); the wall time is printed beside.
 
+#include "Clocks.h"
 #include "XorNetwork.h"
 #include "core/Training.h"
 #include "window/CycleTable.h"
@@ -27,17 +28,8 @@ namespace {
 constexpr int Rounds = 21;
 constexpr int Hidden = 1000;
 
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec * 1e-9;
-}
-
-double WallSeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using bench::ThreadSeconds;
+using bench::WallSeconds;
 
 double Median(std::vector<double> values)
 {
