@@ -1,6 +1,6 @@
 #include "toolkit/ToolWindowPlace.h"
 
-#include "toolkit/WindowPlaces.h"
+#include "toolkit/geometry/WindowPlaces.h"
 
 #include <QApplication>
 #include <QMargins>

@@ -1,6 +1,6 @@
 #pragma once
 // Opening a tool window beside the window it serves (its owner), where
-// PlaceToolWindows (WindowPlaces.h) puts it on the owner's screen.
+// PlaceToolWindows (geometry/WindowPlaces.h) puts it on the owner's screen.
 
 class QWidget;
 

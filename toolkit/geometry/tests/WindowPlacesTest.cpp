@@ -5,7 +5,7 @@
 // which a search of every place confirms), and clear of each other where the
 // screen leaves room.
 
-#include "toolkit/WindowPlaces.h"
+#include "toolkit/geometry/WindowPlaces.h"
 #include "testing/RowName.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "toolkit/WindowPlaces.h"
+#include "toolkit/geometry/WindowPlaces.h"
 
 #include <algorithm>
 #include <cstdlib>
