@@ -25,13 +25,7 @@ namespace {
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-struct TraceCase {
-    const char* name;
-    int hidden;  // 2: the fixed network; otherwise that many random neurons
-    LearningMode mode;
-    bool thresholds;
-    friend void PrintTo(const TraceCase& c, std::ostream* os) { *os << c.name; }
-};
+using TraceCase = NetworkRunCase;
 
 // A network some cycles into its training, so that thresholds have been learned
 // and the total is not 0.

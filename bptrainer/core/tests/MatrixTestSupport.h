@@ -1,8 +1,9 @@
 #pragma once
 
-// Helpers shared by the trainer's tests: building a matrix from its rows, and
-// printing one in failure messages.
+// Helpers shared by the trainer's tests: building a matrix from its rows,
+// printing one in failure messages, and the row of a table of runs.
 
+#include "core/Training.h"
 #include "core/uMat.h"
 
 #include <ostream>
@@ -29,5 +30,14 @@ inline void PrintTo(const Matrix& m, std::ostream* os)
     }
     *os << "}";
 }
+
+// A table row of runs: which network, which mode, with or without thresholds.
+struct NetworkRunCase {
+    const char* name;
+    int hidden;  // 2: the fixed network; otherwise that many random neurons
+    LearningMode mode;
+    bool thresholds;
+    friend void PrintTo(const NetworkRunCase& c, std::ostream* os) { *os << c.name; }
+};
 
 }  // namespace bptrainer

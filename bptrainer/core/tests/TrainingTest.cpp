@@ -234,13 +234,7 @@ TEST_F(TrainNetworkTest, OverflowEndsAStoppableRunTheSameWay)
 
 // ---- Stopping a run -------------------------------------------------------------
 
-struct StopCase {
-    const char* name;
-    int hidden;  // 2: the fixed network; otherwise that many random neurons
-    LearningMode mode;
-    bool thresholds;
-    friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
-};
+using StopCase = NetworkRunCase;
 
 class TrainNetworkStopTest : public testing::TestWithParam<StopCase> {
 protected:
