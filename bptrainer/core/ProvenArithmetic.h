@@ -106,6 +106,20 @@ template <bool Fma>
     return zero ? z + ph : sum;
 }
 
+// MulAdd(0, a, b): the product, a zero product as +0 (0 + -0 = +0).
+template <bool Fma>
+[[gnu::always_inline]] inline double Product(double a, double b, bool& unproven)
+{
+    return 0.0 + Mul<Fma>(a, b, unproven);
+}
+
+// MulAdd(z, a, b) where a b is exact in double, as it is for b = 0 or b = 1: then
+// rd64(a b) = a b and the step is a sum of two doubles.
+[[gnu::always_inline]] inline double AddExactProduct(double z, double a, double b, bool& unproven)
+{
+    return Add(z, a * b, unproven);
+}
+
 // 1 / (1 + e^-x).
 template <bool Fma>
 [[gnu::always_inline]] inline double LogSig(double x, bool& unproven)

@@ -11,6 +11,8 @@
 // Every fast value below mirrors one element operation of the cycle in CycleSteps.h,
 // with the operands in the same order: MatMul's running sums start at 0 and add
 // products (a product with a column of ones too), MatScale multiplies by the rate.
+// Products with an input or with a one are exact (the inputs are 0 or 1), so those
+// steps are plain sums, and 0 + x needs no proof at all.
 
 namespace bptrainer {
 
@@ -59,9 +61,9 @@ template <bool Fma, int N>
     std::int64_t any = 0;
     for (int i = 0; i < n; ++i) {
         bool u = false;
-        const double first = proven::MulAdd<Fma>(0.0, w10[i], p0, u);
-        const double weighted = proven::MulAdd<Fma>(first, w11[i], p1, u);
-        const double net = proven::Add(weighted, proven::MulAdd<Fma>(0.0, b1[i], 1.0, u), u);
+        const double first = 0.0 + w10[i] * p0;
+        const double weighted = proven::AddExactProduct(first, w11[i], p1, u);
+        const double net = proven::Add(weighted, (0.0 + b1[i]), u);
         h[i] = proven::LogSig<Fma>(net, u);
         marks[i] = u;
         any |= u;
@@ -122,7 +124,7 @@ template <bool Fma, int N>
 {
     const double z = WeightedSum<Fma, N>(a, h);
     bool u = false;
-    const double net = proven::Add(z, proven::MulAdd<Fma>(0.0, a.b2, 1.0, u), u);
+    const double net = proven::Add(z, (0.0 + a.b2), u);
     const double o = proven::LogSig<Fma>(net, u);
     if (u) [[unlikely]]
         return element::LogSig(element::Add(z, element::MulAdd(0.0, a.b2, 1.0)));
@@ -203,13 +205,13 @@ PatternIncrements(int n, const double* __restrict h, const double* __restrict w1
     for (int i = 0; i < n; ++i) {
         bool u = false;
         const double hi = h[i];
-        const double dw2 = proven::Mul<Fma>(r, proven::MulAdd<Fma>(0.0, od, hi, u), u);
-        const double back = proven::MulAdd<Fma>(0.0, w2[i], od, u);
+        const double dw2 = proven::Mul<Fma>(r, proven::Product<Fma>(od, hi, u), u);
+        const double back = proven::Product<Fma>(w2[i], od, u);
         const double hd =
             proven::Mul<Fma>(proven::Mul<Fma>(hi, back, u), proven::Sub(1.0, hi, u), u);  // before W2 changes
-        const double dw10 = proven::Mul<Fma>(r, proven::MulAdd<Fma>(0.0, hd, p0, u), u);
-        const double dw11 = proven::Mul<Fma>(r, proven::MulAdd<Fma>(0.0, hd, p1, u), u);
-        const double db1 = Threshold<Fma>(proven::MulAdd<Fma>(0.0, hd, 1.0, u), r, kept, u);
+        const double dw10 = proven::Mul<Fma>(r, 0.0 + hd * p0, u);
+        const double dw11 = proven::Mul<Fma>(r, 0.0 + hd * p1, u);
+        const double db1 = Threshold<Fma>(0.0 + hd, r, kept, u);
         nw10[i] = proven::Add(w10[i], dw10, u);
         nw11[i] = proven::Add(w11[i], dw11, u);
         nw2[i] = proven::Add(w2[i], dw2, u);
@@ -235,7 +237,7 @@ template <bool Fma, int N>
         const bool any = PatternIncrements<Fma>(n, a.h, a.w10, a.w11, a.w2, a.b1, a.nw10, a.nw11, a.nw2, a.nb1, a.marks,
                                                 od, r, kept, p0, p1);
         bool u2 = false;
-        const double db2 = Threshold<Fma>(proven::MulAdd<Fma>(0.0, od, 1.0, u2), r, kept, u2);
+        const double db2 = Threshold<Fma>(0.0 + od, r, kept, u2);
         const double nb2 = proven::Add(a.b2, db2, u2);
 
         const auto redo = [&a, od, r, thresholdsUsed, p0, p1](int i) {
@@ -271,34 +273,34 @@ BatchIncrements(int n, const double* __restrict h, const double* __restrict w10,
     for (int i = 0; i < n; ++i) {
         bool u = false;
         const double h0 = h[i], h1 = h[n + i], h2 = h[2 * n + i], h3 = h[3 * n + i];
-        double dw2 = proven::MulAdd<Fma>(0.0, od0, h0, u);
+        double dw2 = proven::Product<Fma>(od0, h0, u);
         dw2 = proven::MulAdd<Fma>(dw2, od1, h1, u);
         dw2 = proven::MulAdd<Fma>(dw2, od2, h2, u);
         dw2 = proven::MulAdd<Fma>(dw2, od3, h3, u);
         dw2 = proven::Mul<Fma>(r, dw2, u);
         const double wi = w2[i];
         const double hd0 =
-            proven::Mul<Fma>(proven::Mul<Fma>(h0, proven::MulAdd<Fma>(0.0, wi, od0, u), u), proven::Sub(1.0, h0, u), u);
+            proven::Mul<Fma>(proven::Mul<Fma>(h0, proven::Product<Fma>(wi, od0, u), u), proven::Sub(1.0, h0, u), u);
         const double hd1 =
-            proven::Mul<Fma>(proven::Mul<Fma>(h1, proven::MulAdd<Fma>(0.0, wi, od1, u), u), proven::Sub(1.0, h1, u), u);
+            proven::Mul<Fma>(proven::Mul<Fma>(h1, proven::Product<Fma>(wi, od1, u), u), proven::Sub(1.0, h1, u), u);
         const double hd2 =
-            proven::Mul<Fma>(proven::Mul<Fma>(h2, proven::MulAdd<Fma>(0.0, wi, od2, u), u), proven::Sub(1.0, h2, u), u);
+            proven::Mul<Fma>(proven::Mul<Fma>(h2, proven::Product<Fma>(wi, od2, u), u), proven::Sub(1.0, h2, u), u);
         const double hd3 =
-            proven::Mul<Fma>(proven::Mul<Fma>(h3, proven::MulAdd<Fma>(0.0, wi, od3, u), u), proven::Sub(1.0, h3, u), u);
-        double dw10 = proven::MulAdd<Fma>(0.0, hd0, p00, u);
-        dw10 = proven::MulAdd<Fma>(dw10, hd1, p01, u);
-        dw10 = proven::MulAdd<Fma>(dw10, hd2, p02, u);
-        dw10 = proven::MulAdd<Fma>(dw10, hd3, p03, u);
+            proven::Mul<Fma>(proven::Mul<Fma>(h3, proven::Product<Fma>(wi, od3, u), u), proven::Sub(1.0, h3, u), u);
+        double dw10 = 0.0 + hd0 * p00;
+        dw10 = proven::AddExactProduct(dw10, hd1, p01, u);
+        dw10 = proven::AddExactProduct(dw10, hd2, p02, u);
+        dw10 = proven::AddExactProduct(dw10, hd3, p03, u);
         dw10 = proven::Mul<Fma>(r, dw10, u);
-        double dw11 = proven::MulAdd<Fma>(0.0, hd0, p10, u);
-        dw11 = proven::MulAdd<Fma>(dw11, hd1, p11, u);
-        dw11 = proven::MulAdd<Fma>(dw11, hd2, p12, u);
-        dw11 = proven::MulAdd<Fma>(dw11, hd3, p13, u);
+        double dw11 = 0.0 + hd0 * p10;
+        dw11 = proven::AddExactProduct(dw11, hd1, p11, u);
+        dw11 = proven::AddExactProduct(dw11, hd2, p12, u);
+        dw11 = proven::AddExactProduct(dw11, hd3, p13, u);
         dw11 = proven::Mul<Fma>(r, dw11, u);
-        double db1 = proven::MulAdd<Fma>(0.0, hd0, 1.0, u);
-        db1 = proven::MulAdd<Fma>(db1, hd1, 1.0, u);
-        db1 = proven::MulAdd<Fma>(db1, hd2, 1.0, u);
-        db1 = proven::MulAdd<Fma>(db1, hd3, 1.0, u);
+        double db1 = 0.0 + hd0;
+        db1 = proven::Add(db1, hd1, u);
+        db1 = proven::Add(db1, hd2, u);
+        db1 = proven::Add(db1, hd3, u);
         db1 = Threshold<Fma>(db1, r, kept, u);
         nw10[i] = proven::Add(w10[i], dw10, u);
         nw11[i] = proven::Add(w11[i], dw11, u);
@@ -329,7 +331,7 @@ template <bool Fma, int N>
     bool u2 = false;
     double db2 = 0.0;
     for (int k = 0; k < Q; ++k)
-        db2 = proven::MulAdd<Fma>(db2, od[k], 1.0, u2);
+        db2 = proven::Add(db2, od[k], u2);
     db2 = Threshold<Fma>(db2, r, kept, u2);
     const double nb2 = proven::Add(a.b2, db2, u2);
 
@@ -440,6 +442,11 @@ void RunCycle(InstructionSet set, Step step, Arrays& a, bool thresholdsUsed, dou
     CycleBaseline(step, a, thresholdsUsed, r);
 }
 
+bool AllBinary(const Matrix& m)
+{
+    return std::all_of(m.Data(), m.Data() + m.Size(), [](double v) { return v == 0 || v == 1; });
+}
+
 bool AllFinite(const Matrix& m)
 {
     return std::all_of(m.Data(), m.Data() + m.Size(), [](double v) { return std::isfinite(v); });
@@ -456,7 +463,7 @@ bool ProvenNetwork::Handles(const TrainerState& s)
     return s.InputCount == 2 && s.PatternCount == Patterns && s.OutputCount == 1 && n >= 1 &&
            shaped(s.Inputs, 2, Patterns) && shaped(s.Targets, 1, Patterns) && shaped(s.Outputs, 1, Patterns) &&
            shaped(s.W1, n, 2) && shaped(s.B1, n, 1) && shaped(s.W2, 1, n) && shaped(s.B2, 1, 1) &&
-           AllFinite(s.Inputs) && AllFinite(s.Targets) && AllFinite(s.W1) && AllFinite(s.B1) && AllFinite(s.W2) &&
+           AllBinary(s.Inputs) && AllFinite(s.Targets) && AllFinite(s.W1) && AllFinite(s.B1) && AllFinite(s.W2) &&
            AllFinite(s.B2);
 }
 

@@ -30,8 +30,8 @@ public:
     static constexpr int Patterns = 4;
 
     // Whether the state has the shape the cycle is written for (two inputs, four
-    // patterns, one output, a hidden layer of at least one neuron) and only finite
-    // parameters, inputs and targets.
+    // patterns, one output, a hidden layer of at least one neuron), inputs of 0 and 1
+    // (those of the training set) and only finite parameters and targets.
     static bool Handles(const TrainerState& s);
 
     explicit ProvenNetwork(const TrainerState& s, InstructionSet set = BestInstructionSet());
