@@ -211,14 +211,15 @@ template <bool Fma>
     TwoProd<Fma>(k, L2, p2, e2);
     double rh, rl;
     TwoSum(r1, -p2, rh, rl);
-    rl += (al - e2) - k * L3;
-    FastTwoSum(rh, rl, rh, rl);
+    rl += (al - e2) - k * L3;  // rh + rl stays within an ulp of rh of normalised
 
     // e^r = (1 + rh) + rh^2/2 + [rl + rh rl + rh^3/6 + ... + rh^7/5040].
     double sq, sqe;
     TwoProd<Fma>(rh, rh, sq, sqe);
     const double cube = sq * rh;
-    const double higher = cube * (1.0 / 6 + rh * (1.0 / 24 + rh * (1.0 / 120 + rh * (1.0 / 720 + rh * (1.0 / 5040)))));
+    // Estrin's scheme: the terms in parallel rather than one after the other.
+    const double higher =
+        cube * ((1.0 / 6 + rh * (1.0 / 24)) + sq * ((1.0 / 120 + rh * (1.0 / 720)) + sq * (1.0 / 5040)));
     double s0, e0;
     FastTwoSum(1.0, rh, s0, e0);
     const double small = (((higher + rh * rl) + 0.5 * sqe) + rl) + e0;
