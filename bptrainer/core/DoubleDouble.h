@@ -211,7 +211,8 @@ template <bool Fma>
     TwoProd<Fma>(k, L2, p2, e2);
     double rh, rl;
     TwoSum(r1, -p2, rh, rl);
-    rl += (al - e2) - k * L3;  // rh + rl stays within an ulp of rh of normalised
+    rl += (al - e2) - k * L3;
+    FastTwoSum(rh, rl, rh, rl);
 
     // e^r = (1 + rh) + rh^2/2 + [rl + rh rl + rh^3/6 + ... + rh^7/5040].
     double sq, sqe;
