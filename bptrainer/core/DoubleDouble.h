@@ -200,13 +200,14 @@ template <bool Fma>
     using namespace detail;
     // k = a * 64/ln2 rounded to an integer (not necessarily the nearest one:
     // any k keeps |r| within ln2/128 plus a few ulps).
-    const double shifted = a * InvL + Shifter;
+    // (Fused or not, as the processor allows: both give such a k.)
+    const double shifted = Fma ? std::fma(a, InvL, Shifter) : a * InvL + Shifter;
     const double k = shifted - Shifter;
     const std::int64_t ki = static_cast<std::int64_t>(Bits(shifted) - Bits(Shifter));
 
     // r = a - k ln2/64 as rh + rl: a - k L1 is exact (the result fits in 53
     // bits), k L2 is taken exactly, k L3 and the rounding of rl stay below 2^-96.
-    const double r1 = a - k * L1;
+    const double r1 = Fma ? std::fma(-k, L1, a) : a - k * L1;
     double p2, e2;
     TwoProd<Fma>(k, L2, p2, e2);
     double rh, rl;

@@ -137,9 +137,14 @@ template <bool Fma>
     dd::FastTwoSum(std::max(1.0, eh), std::min(1.0, eh), dh, dl);
     dl += el;
     const double q = 1.0 / dh;
-    double qd, qde;
-    dd::TwoProd<Fma>(q, dh, qd, qde);
-    const double rho = ((1.0 - qd) - qde) - q * dl;  // 1 - q D
+    double rho;  // 1 - q D
+    if constexpr (Fma) {
+        rho = std::fma(-q, dh, 1.0) - q * dl;  // 1 - q dh is a double when q = rd(1 / dh)
+    } else {
+        double qd, qde;
+        dd::TwoProd<Fma>(q, dh, qd, qde);
+        rho = ((1.0 - qd) - qde) - q * dl;
+    }
     double sh, sl;
     dd::FastTwoSum(q, q * rho, sh, sl);
     unproven |= !(inRange & (std::fabs(sl) < dd::Spacing(sh) * 0x1p-53 - SigmoidBound * sh));
