@@ -7,14 +7,16 @@
 // output: the toolkit does so, when TK_QUIT_AFTER_FIRST_PAINT is set, once the
 // first window has been painted, sent to the window system and the window
 // system has answered a round trip after it (toolkit/FirstPaintReport.h); the
-// bare program uses the same code. The program then quits (not timed).
+// bare program uses the same code. The program then quits (not timed). The
+// line also gives the processor time the program had used by then, all its
+// threads: the *_cpu_ms figures, which other programs on a busy machine
+// disturb less than the wall time.
 //
 // The windows are shown under X, as a user sees them: on a private Xvfb this
 // benchmark starts when Xvfb is installed, else on the display DISPLAY names,
 // else on Qt's offscreen platform (the output then says so). The three programs
 // start in turn, one warm-up round first (files into the page cache), then
-// Rounds rounds; each figure is the median of its starts, in milliseconds of
-// wall time.
+// Rounds rounds; each figure is the median of its starts, in milliseconds.
 
 #include <algorithm>
 #include <cerrno>
@@ -36,13 +38,14 @@ extern char** environ;
 
 namespace {
 
-constexpr int Rounds = 11;
+constexpr int Rounds = 15;
 constexpr int TimeoutMs = 20'000;
 
 struct Program {
     const char* name;
     const char* path;
     std::vector<double> ms;
+    std::vector<double> cpuMs;
 };
 
 [[noreturn]] void Fail(const std::string& what)
@@ -167,8 +170,12 @@ std::vector<std::string> ChildEnvironment(const std::string& platform, const std
     return env;
 }
 
-// One start: the milliseconds from the spawn to the line "first paint".
-double TimeOneStart(const Program& program, std::vector<std::string>& env, int errors)
+struct Start {
+    double ms;     // from the spawn to the line "first paint"
+    double cpuMs;  // the program's processor time by then
+};
+
+Start TimeOneStart(const Program& program, std::vector<std::string>& env, int errors)
 {
     std::vector<char*> envp;
     for (std::string& e : env)
@@ -204,14 +211,15 @@ double TimeOneStart(const Program& program, std::vector<std::string>& env, int e
         kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!reported || line != "first paint" || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const std::string prefix = "first paint ";
+    if (!reported || !line.starts_with(prefix) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::string messages(4096, '\0');
         const ssize_t n = pread(errors, messages.data(), messages.size(), 0);
         messages.resize(n > 0 ? n : 0);
         Fail(std::string(program.name) + " did not report its first paint and quit (status " + std::to_string(status) +
              ")\n" + messages);
     }
-    return ms;
+    return {ms, std::strtod(line.c_str() + prefix.size(), nullptr)};
 }
 
 double Median(std::vector<double> values)
@@ -255,8 +263,11 @@ int main()
     for (Program& p : programs)  // warm-up round, not counted
         TimeOneStart(p, env, errors);
     for (int round = 0; round < Rounds; ++round)
-        for (Program& p : programs)
-            p.ms.push_back(TimeOneStart(p, env, errors));
+        for (Program& p : programs) {
+            const Start start = TimeOneStart(p, env, errors);
+            p.ms.push_back(start.ms);
+            p.cpuMs.push_back(start.cpuMs);
+        }
     close(errors);
 
     std::printf("startup_platform: %s\n", where.c_str());
@@ -268,5 +279,13 @@ int main()
     std::printf("startup_bptrainer_ms: %.1f\n", bptrainer);
     std::printf("startup_neuronlab_vs_qt_hello: %.2f\n", neuronlab / hello);
     std::printf("startup_bptrainer_vs_qt_hello: %.2f\n", bptrainer / hello);
+    const double helloCpu = Median(programs[0].cpuMs);
+    const double neuronlabCpu = Median(programs[1].cpuMs);
+    const double bptrainerCpu = Median(programs[2].cpuMs);
+    std::printf("startup_qt_hello_cpu_ms: %.1f\n", helloCpu);
+    std::printf("startup_neuronlab_cpu_ms: %.1f\n", neuronlabCpu);
+    std::printf("startup_bptrainer_cpu_ms: %.1f\n", bptrainerCpu);
+    std::printf("startup_neuronlab_cpu_vs_qt_hello: %.2f\n", neuronlabCpu / helloCpu);
+    std::printf("startup_bptrainer_cpu_vs_qt_hello: %.2f\n", bptrainerCpu / helloCpu);
     return 0;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The moment a program's first window is on the screen, for start-up
 // measurements (bench/StartupBench.cpp). When the environment variable
-// TK_QUIT_AFTER_FIRST_PAINT is set, the program writes the line "first paint"
-// on standard output as soon as its first window has been painted, handed to
-// the window system and the window system has taken it, and then quits as if
-// its main window had been closed. Without the variable nothing changes.
+// TK_QUIT_AFTER_FIRST_PAINT is set, the program writes the line
+// "first paint <milliseconds>" on standard output as soon as its first window
+// has been painted, handed to the window system and the window system has
+// taken it, with the processor time the process has used so far (all its
+// threads), and then quits as if its main window had been closed. Without the
+// variable nothing changes.
 //
 // Header only and on Qt Widgets alone, so that a bare Qt program (the
 // benchmark's yardstick) reports the same moment the same way.
@@ -14,6 +16,7 @@
 #include <QObject>
 #include <QWidget>
 #include <cstdio>
+#include <ctime>
 
 namespace tk {
 
@@ -41,7 +44,9 @@ private:
     {
         // A round trip to the window system: it has drawn what it was sent.
         QGuiApplication::sync();
-        std::fputs("first paint\n", stdout);
+        timespec used{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+        std::printf("first paint %.3f\n", used.tv_sec * 1e3 + used.tv_nsec * 1e-6);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
