@@ -69,19 +69,19 @@ void Edit::SetWidestText(const QString& widest)
     // searched for rather than tried one by one (every stretch measured costs a
     // font match, a few tenths of a millisecond at start): first the stretch
     // that scales the text to the room and its neighbour, then by halving.
-    int fitting = QFont::UltraCondensed + 1;  // fits, or nothing does
+    // The narrowest stretch is the answer both when it fits and when nothing
+    // does, so it is never measured.
+    int fitting = QFont::UltraCondensed + 1;  // fits, or no wider stretch does
     int tooWide = QFont::Unstretched + 1;     // does not fit
     const auto narrowDown = [&](int stretch) {
         if (stretch > fitting && stretch < tooWide)
             (fits(stretch) ? fitting : tooWide) = stretch;
     };
-    if (fits(fitting)) {
-        const int guess = QFont::Unstretched * room / std::max(1, fontMetrics().horizontalAdvance(widest));
-        narrowDown(guess);
-        narrowDown(fitting == guess ? guess + 1 : guess - 1);
-        while (tooWide - fitting > 1)
-            narrowDown(fitting + (tooWide - fitting) / 2);
-    }
+    const int guess = QFont::Unstretched * room / std::max(1, fontMetrics().horizontalAdvance(widest));
+    narrowDown(guess);
+    narrowDown(fitting == guess ? guess + 1 : guess - 1);
+    while (tooWide - fitting > 1)
+        narrowDown(fitting + (tooWide - fitting) / 2);
     narrowed.setStretch(fitting);
     setFont(narrowed);
 }
