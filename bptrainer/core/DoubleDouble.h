@@ -218,7 +218,9 @@ template <bool Fma>
     double sq, sqe;
     TwoProd<Fma>(rh, rh, sq, sqe);
     const double cube = sq * rh;
-    const double higher = cube * (1.0 / 6 + rh * (1.0 / 24 + rh * (1.0 / 120 + rh * (1.0 / 720 + rh * (1.0 / 5040)))));
+    // Estrin's scheme: the terms in parallel rather than one after the other.
+    const double higher =
+        cube * ((1.0 / 6 + rh * (1.0 / 24)) + sq * ((1.0 / 120 + rh * (1.0 / 720)) + sq * (1.0 / 5040)));
     double s0, e0;
     FastTwoSum(1.0, rh, s0, e0);
     const double small = (((higher + rh * rl) + 0.5 * sqe) + rl) + e0;

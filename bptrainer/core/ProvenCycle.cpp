@@ -81,7 +81,27 @@ template <bool Fma, int N>
 {
     const int n = N > 0 ? N : a.hidden;
     const double* __restrict w2 = a.w2;
-    if constexpr (Fma && N == 0) {
+    if constexpr (Fma && N > 0) {
+        // A short chain: the fused multiply-adds give each step's nearest double at
+        // once; the proven steps, checked beside them, only decide whether the chain
+        // must be redone with the element operations.
+        double sums[N + 1];
+        sums[0] = 0.0;
+        for (int i = 0; i < N; ++i)
+            sums[i + 1] = std::fma(w2[i], h[i], sums[i]);
+        bool wrong = false;
+        for (int i = 0; i < N; ++i) {
+            bool u = false;
+            const double step = proven::MulAdd<true>(sums[i], w2[i], h[i], u);
+            wrong |= u | (std::bit_cast<std::int64_t>(step) != std::bit_cast<std::int64_t>(sums[i + 1]));
+        }
+        if (!wrong) [[likely]]
+            return sums[N];
+        double z = 0.0;
+        for (int i = 0; i < N; ++i)
+            z = element::MulAdd(z, w2[i], h[i]);
+        return z;
+    } else if constexpr (Fma) {
         // A long chain: the fused multiply-add gives the nearest double of each step
         // at a fraction of a proven step's latency; the steps are then checked all at
         // once against the proven operation, and from the first that fails the chain
@@ -131,6 +151,65 @@ template <bool Fma, int N>
     return o;
 }
 
+// Hidden outputs and outputs of all four patterns at once, for a layer of N = 1 to 4
+// neurons: the patterns' sigmoids then share vector registers, and their running
+// sums go side by side instead of one after the other.
+template <bool Fma, int N>
+[[gnu::always_inline]] inline void SmallLayerOutputs(const Arrays& a, double* outputs)
+{
+    static_assert(N > 0);
+    // Operands laid out per pattern and neuron (k = q N + i), so that the loop below
+    // reads them one after the other and vectorises.
+    constexpr int K = Q * N;
+    double w10[K], w11[K], b1[K], p0[K], p1[K];
+    for (int k = 0; k < K; ++k) {
+        w10[k] = a.w10[k % N];
+        w11[k] = a.w11[k % N];
+        b1[k] = a.b1[k % N];
+        p0[k] = a.p0[k / N];
+        p1[k] = a.p1[k / N];
+    }
+    double* __restrict h = a.h;
+    std::int64_t* __restrict marks = a.marks;
+    std::int64_t any = 0;
+    for (int k = 0; k < K; ++k) {
+        bool u = false;
+        const double first = 0.0 + w10[k] * p0[k];
+        const double weighted = proven::AddExactProduct(first, w11[k], p1[k], u);
+        const double net = proven::Add(weighted, (0.0 + b1[k]), u);
+        h[k] = proven::LogSig<Fma>(net, u);
+        marks[k] = u;
+        any |= u;
+    }
+    if (any) [[unlikely]] {
+        for (int k = 0; k < Q * N; ++k)
+            if (marks[k])
+                h[k] = element::LogSig(exact::HiddenNet(a, k % N, a.p0[k / N], a.p1[k / N]));
+    }
+
+    double z[Q] = {};
+    for (int i = 0; i < N; ++i)
+        for (int q = 0; q < Q; ++q) {
+            bool u = false;
+            const double next = proven::MulAdd<Fma>(z[q], a.w2[i], h[q * N + i], u);
+            z[q] = u ? element::MulAdd(z[q], a.w2[i], h[q * N + i]) : next;
+        }
+    std::int64_t outputMarks[Q];
+    any = 0;
+    for (int q = 0; q < Q; ++q) {
+        bool u = false;
+        const double net = proven::Add(z[q], (0.0 + a.b2), u);
+        outputs[q] = proven::LogSig<Fma>(net, u);
+        outputMarks[q] = u;
+        any |= u;
+    }
+    if (any) [[unlikely]] {
+        for (int q = 0; q < Q; ++q)
+            if (outputMarks[q])
+                outputs[q] = element::LogSig(element::Add(z[q], element::MulAdd(0.0, a.b2, 1.0)));
+    }
+}
+
 template <bool Fma>
 [[gnu::always_inline]] inline double OutputDelta(double t, double o)
 {
@@ -151,11 +230,11 @@ template <bool Fma>
 // order. Where `marks` is set, the next values (and the increments) are recomputed
 // first with the element operations by `redoIncrements`, then each matrix's marked
 // elements by element additions, so that an error leaves the matrices replaced so far.
-template <typename RedoIncrements>
-void Update(Arrays& a, double nb2, double db2, bool anyMarked, bool b2Marked, RedoIncrements redoIncrements,
-            double& publishedOutput, double output)
+template <int N, typename RedoIncrements>
+[[gnu::always_inline]] inline void Update(Arrays& a, double nb2, double db2, bool anyMarked, bool b2Marked,
+                                          RedoIncrements redoIncrements, double& publishedOutput, double output)
 {
-    const int n = a.hidden;
+    const int n = N > 0 ? N : a.hidden;
     if (anyMarked | b2Marked) [[unlikely]] {
         for (int i = 0; i < n; ++i)
             if (a.marks[i])
@@ -186,6 +265,27 @@ void Update(Arrays& a, double nb2, double db2, bool anyMarked, bool b2Marked, Re
     }
     std::swap(a.b1, a.nb1);
     a.b2 = b2Marked ? element::Add(a.b2, db2) : nb2;
+}
+
+// ---- The cycle error ---------------------------------------------------------------------
+
+template <bool Fma>
+[[gnu::always_inline]] inline double Error(const Arrays& a)
+{
+    bool u = false;
+    double sum = 0.0;
+    for (int q = 0; q < Q; ++q) {
+        const double d = proven::Sub(a.outputs[q], a.t[q], u);
+        sum = proven::MulAdd<Fma>(sum, d, d, u);
+    }
+    if (!u) [[likely]]
+        return sum;
+    sum = 0.0;
+    for (int q = 0; q < Q; ++q) {
+        const double d = element::Sub(a.outputs[q], a.t[q]);
+        sum = element::MulAdd(sum, d, d);
+    }
+    return sum;
 }
 
 // ---- Pattern by pattern ----------------------------------------------------------------
@@ -251,8 +351,9 @@ template <bool Fma, int N>
             a.db1[i] = exact::Threshold(hd, r, thresholdsUsed);
             return 0.0;
         };
-        Update(a, nb2, db2, any, u2, redo, a.outputs[q], o);
+        Update<N>(a, nb2, db2, any, u2, redo, a.outputs[q], o);
     }
+    a.error = Error<Fma>(a);
 }
 
 // ---- Batch -----------------------------------------------------------------------------
@@ -318,10 +419,14 @@ template <bool Fma, int N>
     const int n = N > 0 ? N : a.hidden;
     const double kept = thresholdsUsed ? 1.0 : 0.0;
     double outputs[Q], od[Q];
-    for (int q = 0; q < Q; ++q)
-        HiddenOutputs<Fma, N>(a, a.p0[q], a.p1[q], a.h + q * n);
-    for (int q = 0; q < Q; ++q)
-        outputs[q] = Output<Fma, N>(a, a.h + q * n);
+    if constexpr (N > 0) {
+        SmallLayerOutputs<Fma, N>(a, outputs);
+    } else {
+        for (int q = 0; q < Q; ++q)
+            HiddenOutputs<Fma, N>(a, a.p0[q], a.p1[q], a.h + q * n);
+        for (int q = 0; q < Q; ++q)
+            outputs[q] = Output<Fma, N>(a, a.h + q * n);
+    }
     std::copy_n(outputs, Q, a.outputs);
     for (int q = 0; q < Q; ++q)
         od[q] = OutputDelta<Fma>(a.t[q], outputs[q]);
@@ -362,28 +467,8 @@ template <bool Fma, int N>
         return 0.0;
     };
     double unused = 0.0;
-    Update(a, nb2, db2, any, u2, redo, unused, 0.0);
-}
-
-// ---- The cycle error ---------------------------------------------------------------------
-
-template <bool Fma>
-[[gnu::always_inline]] inline double Error(const Arrays& a)
-{
-    bool u = false;
-    double sum = 0.0;
-    for (int q = 0; q < Q; ++q) {
-        const double d = proven::Sub(a.outputs[q], a.t[q], u);
-        sum = proven::MulAdd<Fma>(sum, d, d, u);
-    }
-    if (!u) [[likely]]
-        return sum;
-    sum = 0.0;
-    for (int q = 0; q < Q; ++q) {
-        const double d = element::Sub(a.outputs[q], a.t[q]);
-        sum = element::MulAdd(sum, d, d);
-    }
-    return sum;
+    Update<N>(a, nb2, db2, any, u2, redo, unused, 0.0);
+    a.error = Error<Fma>(a);
 }
 
 // ---- One entry per instruction set -------------------------------------------------------
@@ -469,7 +554,7 @@ bool ProvenNetwork::Handles(const TrainerState& s)
 
 ProvenNetwork::ProvenNetwork(const TrainerState& s, InstructionSet set)
     : set_(set), storage_(static_cast<std::size_t>(s.HiddenCount) * (13 + 2 * Patterns) + 1),
-      marks_(static_cast<std::size_t>(s.HiddenCount))
+      marks_(static_cast<std::size_t>(s.HiddenCount) * Patterns)
 {
     const int n = s.HiddenCount;
     double* next = storage_.data();
@@ -511,11 +596,7 @@ void ProvenNetwork::BatchCycle(bool thresholdsUsed, double rate)
     RunCycle(set_, Step::Batch, a_, thresholdsUsed, rate);
 }
 
-double ProvenNetwork::CycleError() const
-{
-    // Four patterns: not worth an entry per instruction set.
-    return set_ == InstructionSet::Baseline ? Error<false>(a_) : Error<true>(a_);
-}
+double ProvenNetwork::CycleError() const { return a_.error; }
 
 void ProvenNetwork::Publish(TrainerState& s) const
 {

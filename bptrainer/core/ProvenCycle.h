@@ -54,9 +54,10 @@ public:
         double* h;                        // hidden outputs, pattern after pattern
         double* hd;                       // hidden deltas, pattern after pattern
         double* sums;                     // running sums of the output neuron
-        std::int64_t* marks;              // values not proven
+        std::int64_t* marks;              // values not proven, up to one per hidden output
         double b2 = 0;
         double outputs[Patterns] = {};
+        double error = 0;  // of the last cycle
         double p0[Patterns], p1[Patterns], t[Patterns];
     };
 
