@@ -2,6 +2,7 @@
 
 #include "toolkit/FirstPaintReport.h"
 #include "toolkit/Form.h"
+#include "toolkit/ThemeIcon.h"
 
 #include <QIcon>
 
@@ -44,7 +45,8 @@ void Application::SetIcon(const QString& name, const QString& builtIn)
 {
     // On Wayland the desktop shows the launcher's icon; on X11 each window's own.
     QGuiApplication::setDesktopFileName(name);
-    QApplication::setWindowIcon(QIcon::fromTheme(name, QIcon(builtIn)));
+    // The built-in copy at once, the theme's only once a window is on the screen.
+    ShowIconThenAskTheme(name, QIcon(builtIn));
 }
 
 void Application::NoteFormCreated(Form* form)

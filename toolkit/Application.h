@@ -20,8 +20,10 @@ public:
     int Run();
     static Form* MainForm();
     // The program's icon, on every window: the icon theme's `name`, installed with
-    // the program, else the picture at `builtIn` (built into the program). `name`
-    // also names the program's launcher (name.desktop) to the desktop.
+    // the program, else the picture at `builtIn` (built into the program, the same
+    // drawing). The built-in one shows from the start; the theme is asked once the
+    // first window is painted (toolkit/ThemeIcon.h). `name` also names the
+    // program's launcher (name.desktop) to the desktop.
     static void SetIcon(const QString& name, const QString& builtIn);
 
 private:

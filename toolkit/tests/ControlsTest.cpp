@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -58,6 +59,14 @@ TEST(Button, GlyphsComeFromTheStyle)
     abort.SetBold(true);
     EXPECT_TRUE(abort.font().bold());
     EXPECT_EQ(ok.geometry(), QRect(0, 0, 81, 25));
+
+    // The "OK" glyph is read without asking the icon theme first; where the theme
+    // has no icon of its own (as here), it draws what the style's own icon draws.
+    const QIcon styles = ok.style()->standardIcon(QStyle::SP_DialogOkButton);
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+        for (const int size : {16, 24, 32, 48, 64, 128})
+            EXPECT_EQ(ok.icon().pixmap(size, size, mode).toImage(), styles.pixmap(size, size, mode).toImage())
+                << size << " pixels, mode " << mode;
 }
 
 TEST(TrackBar, LayoutSettings)
