@@ -7,8 +7,8 @@
 // engine hands every fill of more than about a hundred spans to that pool in
 // pieces and waits for them, unless it already runs on one of the pool's
 // threads; an antialiased stroke across a picture is such a fill, and for a
-// drawing of thousands of strokes the hand-overs cost several times the strokes
-// themselves. Painted on a pool thread, each fill is done where it is drawn.
+// drawing of thousands of strokes the hand-overs cost more than twice what the
+// strokes do. Painted on a pool thread, each fill is done where it is drawn.
 //
 // The pixels are those the drawing gives when painted on the widget directly:
 // it is drawn over a copy of what already lies under it in the painter's image
