@@ -11,7 +11,7 @@
 // pattern and 2.0 in batch, since FANN's batch step divides the summed gradient by
 // the four patterns. Its first errors agree with the trainer's to about six digits.
 //
-// Each figure comes from runs of Cycles cycles, the two contenders alternating,
+// Each figure comes from runs of LengthsFor(hidden).timed cycles, the two contenders alternating,
 // as the median of Repetitions runs; CPU time of the measuring thread (other
 // programs on the shared machine do not count) and wall time (what a user waits
 // for) are both given, as cycles per second.
@@ -39,10 +39,16 @@ using namespace bptrainer;
 namespace {
 
 constexpr double Rate = 0.5;
-constexpr int Cycles = 100000;
 constexpr int Repetitions = 5;
-// Cycles over which TrainNetwork is compared with the element-by-element run.
-constexpr int CheckedCycles = 10000;
+
+// Cycles per timed run, and over which TrainNetwork is compared with the
+// element-by-element run: fewer for the largest network, whose cycle costs about
+// 500 times as much as a cycle of two hidden neurons.
+struct RunLengths {
+    int timed;
+    int checked;
+};
+RunLengths LengthsFor(int hidden) { return hidden >= 1000 ? RunLengths{2000, 1000} : RunLengths{100000, 10000}; }
 
 std::string Tag(LearningMode mode, int hidden)
 {
@@ -171,14 +177,14 @@ private:
 
 // Every point and the final state of TrainNetwork against the run written out
 // element by element, bit for bit.
-bool SameAsReference(const TrainerState& start, LearningMode mode)
+bool SameAsReference(const TrainerState& start, LearningMode mode, int checkedCycles)
 {
     using Points = std::vector<std::pair<double, double>>;
     Points trained, expected;
     TrainerState state = start;
-    TrainNetwork(state, mode, true, Rate, CheckedCycles, [&](double x, double y) { trained.emplace_back(x, y); });
+    TrainNetwork(state, mode, true, Rate, checkedCycles, [&](double x, double y) { trained.emplace_back(x, y); });
     ReferenceNetwork reference(start);
-    reference.Train(mode, true, Rate, CheckedCycles, [&](double x, double y) { expected.emplace_back(x, y); });
+    reference.Train(mode, true, Rate, checkedCycles, [&](double x, double y) { expected.emplace_back(x, y); });
     const auto sameBits = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     return SameBits(state, reference.StateFrom(start)) && trained.size() == expected.size() &&
            std::equal(trained.begin(), trained.end(), expected.begin(), sameBits);
@@ -216,7 +222,8 @@ void Measure(LearningMode mode, int hidden)
 {
     const std::string tag = Tag(mode, hidden);
     const TrainerState start = XorStartState(hidden);
-    Print("train_" + tag + "_same_as_fused", SameAsReference(start, mode) ? 1 : 0);
+    const int cycles = LengthsFor(hidden).timed;
+    Print("train_" + tag + "_same_as_fused", SameAsReference(start, mode, LengthsFor(hidden).checked) ? 1 : 0);
     Print("train_" + tag + "_allocs_per_cycle", AllocationsPerCycle(start, mode));
 
     // A sink about as cheap as the window's, which stores each point.
@@ -227,14 +234,14 @@ void Measure(LearningMode mode, int hidden)
     Medians train, fannTimes;
     for (int repetition = 0; repetition < Repetitions; ++repetition) {
         TrainerState state = start;
-        train.Add(Time([&] { TrainNetwork(state, mode, true, Rate, Cycles, sink); }));
+        train.Add(Time([&] { TrainNetwork(state, mode, true, Rate, cycles, sink); }));
         fann.Reset();
-        fannTimes.Add(Time([&] { fann.Train(Cycles, lastError); }));
+        fannTimes.Add(Time([&] { fann.Train(cycles, lastError); }));
     }
-    Print("train_" + tag + "_cycles_per_s", Cycles / train.Cpu());
-    Print("train_" + tag + "_wall_cycles_per_s", Cycles / train.Wall());
-    Print("fann_" + tag + "_cycles_per_s", Cycles / fannTimes.Cpu());
-    Print("fann_" + tag + "_wall_cycles_per_s", Cycles / fannTimes.Wall());
+    Print("train_" + tag + "_cycles_per_s", cycles / train.Cpu());
+    Print("train_" + tag + "_wall_cycles_per_s", cycles / train.Wall());
+    Print("fann_" + tag + "_cycles_per_s", cycles / fannTimes.Cpu());
+    Print("fann_" + tag + "_wall_cycles_per_s", cycles / fannTimes.Wall());
     Print("train_" + tag + "_vs_fann", fannTimes.Cpu() / train.Cpu());
     Print("train_" + tag + "_wall_vs_fann", fannTimes.Wall() / train.Wall());
 }
@@ -246,17 +253,18 @@ void MeasureStopQuery(LearningMode mode)
 {
     const std::string tag = Tag(mode, 2);
     const TrainerState start = XorStartState(2);
+    const int cycles = LengthsFor(2).timed;
     double lastError = 0;
     const PointSink sink = [&lastError](double, double y) { lastError = y; };
     const ContinueQuery keepGoing = [] { return true; };
     Medians without, with;
     for (int repetition = 0; repetition < 3 * Repetitions; ++repetition) {
         TrainerState state = start;
-        without.Add(Time([&] { TrainNetwork(state, mode, true, Rate, Cycles, sink); }));
+        without.Add(Time([&] { TrainNetwork(state, mode, true, Rate, cycles, sink); }));
         state = start;
-        with.Add(Time([&] { TrainNetwork(state, mode, true, Rate, Cycles, sink, keepGoing); }));
+        with.Add(Time([&] { TrainNetwork(state, mode, true, Rate, cycles, sink, keepGoing); }));
     }
-    Print("train_" + tag + "_stop_query_ns_per_cycle", (with.Cpu() - without.Cpu()) / Cycles * 1e9);
+    Print("train_" + tag + "_stop_query_ns_per_cycle", (with.Cpu() - without.Cpu()) / cycles * 1e9);
     Print("train_" + tag + "_with_stop_query_vs_without", without.Cpu() / with.Cpu());
 }
 
@@ -264,9 +272,10 @@ void MeasureStopQuery(LearningMode mode)
 
 int main()
 {
-    Print("trainer_cycles_per_timed_run", Cycles);
+    Print("trainer_cycles_per_timed_run", LengthsFor(2).timed);
+    Print("trainer_cycles_per_timed_run_h1000", LengthsFor(1000).timed);
     Print("trainer_timed_runs", Repetitions);
-    for (int hidden : {2, 20})
+    for (int hidden : {2, 20, 1000})
         for (LearningMode mode : {PatternByPattern, Batch})
             Measure(mode, hidden);
     for (LearningMode mode : {PatternByPattern, Batch})

@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/FirstPaintReport.h"
 #include "toolkit/Form.h"
 
 #include <QIcon>
@@ -31,6 +32,7 @@ Application::~Application()
 
 int Application::Run()
 {
+    ReportFirstPaintIfAsked();
     if (mainForm != nullptr)
         mainForm->Show();
     return QApplication::exec();

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QVariant>
 
 namespace tk {
 namespace {
@@ -26,11 +27,24 @@ QIcon DrawnGlyph(Button::Glyph glyph)
     return QIcon(pixmap);
 }
 
-QIcon GlyphIcon(const QStyle* style, Button::Glyph glyph)
+QIcon NewGlyphIcon(const QStyle* style, Button::Glyph glyph)
 {
     const QIcon icon =
         style->standardIcon(glyph == Button::Glyph::Ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogAbortButton);
     return icon.isNull() ? DrawnGlyph(glyph) : icon;
+}
+
+// A style reads its icons from image files: each glyph is made once per style,
+// kept with the style, and shared by every button that shows it.
+QIcon GlyphIcon(QStyle* style, Button::Glyph glyph)
+{
+    const char* const name = glyph == Button::Glyph::Ok ? "tk_ok_glyph" : "tk_abort_glyph";
+    const QVariant made = style->property(name);
+    if (made.isValid())
+        return made.value<QIcon>();
+    const QIcon icon = NewGlyphIcon(style, glyph);
+    style->setProperty(name, icon);
+    return icon;
 }
 
 }  // namespace

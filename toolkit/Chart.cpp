@@ -46,6 +46,25 @@ double LabelHeight(const QFont& font)
     return text.boundingRect().height();
 }
 
+// LabelHeight, measured again only for another font.
+class LabelHeightOf {
+public:
+    double For(const QFont& font)
+    {
+        if (!measured_ || font != font_) {
+            font_ = font;
+            height_ = LabelHeight(font);
+            measured_ = true;
+        }
+        return height_;
+    }
+
+private:
+    bool measured_ = false;
+    QFont font_;
+    double height_ = 0;
+};
+
 }  // namespace
 
 struct Chart::Impl {
@@ -64,6 +83,9 @@ struct Chart::Impl {
     bool pending = false;
     int sampledColumns = 0;  // pixel columns the last redraw reduced series for, 0 if none
     double rightMarginPercent = 3;
+    bool sized = false;                     // the chart has had its first resize event
+    std::pair<double, double> bottomRange;  // the range the bottom axis is given
+    LabelHeightOf labelHeight;
 };
 
 // ---- LineSeries ----
@@ -200,15 +222,18 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height) : Control(par
 
     // A plot that changed its width needs reduced series made for the new width.
     connect(d.chart, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
-        if (impl_->sampledColumns != 0 && impl_->sampledColumns != PixelColumns(plot.width()))
+        if (impl_->sized && impl_->sampledColumns != 0 && impl_->sampledColumns != PixelColumns(plot.width()))
             ScheduleRedraw();
     });
 
+    // Qt Charts lays a chart out again at every change of an axis once the chart
+    // has a size, and a chart's labels take most of the time of a window's
+    // creation: a chart gets its size with its first resize event (when its
+    // window is first shown), and its axes' ranges and ticks then. Until then a
+    // redraw works out the ranges (for the description) and hands over the
+    // points alone. A window's charts are set up while it is still hidden, and a
+    // program's hidden windows are not laid out at start.
     setGeometry(x, y, width, height);
-    // A hidden widget learns its size only when shown: the plot is laid out at the
-    // chart's size from the start, so that what is drawn before fits the real plot.
-    d.view->setGeometry(rect());
-    d.chart->resize(size());
     ApplyFonts();
     ApplyMargins();
     Redraw();
@@ -305,16 +330,17 @@ void Chart::Redraw()
     if (d.left->automatic_)
         FollowData(*d.left);
 
-    // Before the first layout the plot area is empty: estimate it from the widget.
-    const QRectF plot = d.chart->plotArea();
+    // Before the chart's first size, or its first layout, the plot area is not
+    // the real one: estimate it from the widget.
+    const QRectF plot = d.sized ? d.chart->plotArea() : QRectF();
     const double plotWidth = plot.width() >= 2 ? plot.width() : std::max(1, width() - 40);
     const double plotHeight = plot.height() >= 2 ? plot.height() : std::max(1, height() - 40);
     const int columns = PixelColumns(plotWidth);
     // Axes first: Qt maps every drawn point again at each change of an axis.
     d.bottomShown = ShowAxis(*d.bottom, plotWidth);
     d.leftShown = ShowAxis(*d.left, plotHeight);
-    const double xFrom = d.axisX->min();
-    const double xTo = d.axisX->max();
+    const double xFrom = d.sized ? d.axisX->min() : d.bottomRange.first;
+    const double xTo = d.sized ? d.axisX->max() : d.bottomRange.second;
     d.sampledColumns = 0;
     for (std::size_t i = 0; i < d.series.size(); ++i) {
         const LineSeries& series = *d.series[i];
@@ -402,12 +428,18 @@ std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixe
     } else {
         // Qt Charts gives a vertical axis the chart's height down to its
         // bottom margin, whatever the plot's height.
-        request.labelHeight = LabelHeight(qaxis->labelsFont());
-        const double chartHeight = impl_->chart->size().height() >= 2 ? impl_->chart->size().height() : height();
+        request.labelHeight = impl_->labelHeight.For(qaxis->labelsFont());
+        const double chartHeight =
+            impl_->sized && impl_->chart->size().height() >= 2 ? impl_->chart->size().height() : height();
         request.labelRoom = std::floor(chartHeight - impl_->chart->margins().bottom()) - 1;
     }
     const detail::TickLayout layout = detail::LayOutTicks(request);
 
+    if (horizontal)
+        impl_->bottomRange = {layout.low, layout.high};
+    // Qt Charts gets the axis once the chart has its size (see the constructor).
+    if (!impl_->sized)
+        return {layout.low, layout.shownHigh};
     // Qt lays the ticks out after each change: order the changes so that no
     // intermediate state asks for more ticks than the final one.
     if (qaxis->labelFormat() != layout.labelFormat)
@@ -453,8 +485,17 @@ void Chart::changeEvent(QEvent* event)
 void Chart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    impl_->view->setGeometry(rect());
+    Impl& d = *impl_;
+    d.view->setGeometry(rect());
     ApplyMargins();
+    if (!d.sized) {
+        // The first size: the plot is laid out at once and drawn for it, so that
+        // what the chart first shows fits the real plot.
+        d.sized = true;
+        d.chart->resize(size());
+        d.chart->layout()->activate();
+        Redraw();
+    }
 }
 
 }  // namespace tk

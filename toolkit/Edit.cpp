@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace tk {
 namespace {
@@ -56,14 +57,32 @@ void Edit::SetWidestText(const QString& widest)
     if (fontMetrics().horizontalAdvance(widest) <= room)
         return;
     // Qt draws a face at another stretch than its own by scaling it: the widest
-    // stretch that fits, down to half the normal width. Only the stretch is set,
-    // so that family and size still come from the form.
+    // stretch that fits, down to half the normal width (the narrowest tried when
+    // none fits). Only the stretch is set, so that family and size still come
+    // from the form.
     QFont narrowed;
-    for (int stretch = QFont::Unstretched; stretch > QFont::UltraCondensed; --stretch) {
+    const auto fits = [&](int stretch) {
         narrowed.setStretch(stretch);
-        if (QFontMetrics(narrowed.resolve(font()), this).horizontalAdvance(widest) <= room)
-            break;
-    }
+        return QFontMetrics(narrowed.resolve(font()), this).horizontalAdvance(widest) <= room;
+    };
+    // The text narrows with the stretch, so the widest stretch that fits is
+    // searched for rather than tried one by one (every stretch measured costs a
+    // font match, a few tenths of a millisecond at start): first the stretch
+    // that scales the text to the room and its neighbour, then by halving.
+    // The narrowest stretch is the answer both when it fits and when nothing
+    // does, so it is never measured.
+    int fitting = QFont::UltraCondensed + 1;  // fits, or no wider stretch does
+    int tooWide = QFont::Unstretched + 1;     // does not fit
+    const auto narrowDown = [&](int stretch) {
+        if (stretch > fitting && stretch < tooWide)
+            (fits(stretch) ? fitting : tooWide) = stretch;
+    };
+    const int guess = QFont::Unstretched * room / std::max(1, fontMetrics().horizontalAdvance(widest));
+    narrowDown(guess);
+    narrowDown(fitting == guess ? guess + 1 : guess - 1);
+    while (tooWide - fitting > 1)
+        narrowDown(fitting + (tooWide - fitting) / 2);
+    narrowed.setStretch(fitting);
     setFont(narrowed);
 }
 

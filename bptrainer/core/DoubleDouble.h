@@ -110,6 +110,10 @@ template <bool Fma>
 template <bool Fma>
 [[gnu::always_inline]] inline void Exp(const double* ah, const double* al, double* hi, double* lo, int n);
 
+// The same for one argument.
+template <bool Fma>
+[[gnu::always_inline]] inline void ExpOne(double ah, double al, double& hi, double& lo);
+
 namespace detail {
 
 // 2^(j/64) for j = 0..63 as a double and the rest.
@@ -191,50 +195,56 @@ constexpr double Shifter = 0x1.8p52;           // adding it rounds to an integer
 }  // namespace detail
 
 template <bool Fma>
-[[gnu::always_inline]] inline void Exp(const double* ah, const double* al, double* hi, double* lo, int n)
+[[gnu::always_inline]] inline void ExpOne(double a, double al, double& hi, double& lo)
 {
     using namespace detail;
-    for (int i = 0; i < n; ++i) {
-        const double a = ah[i];
-        // k = a * 64/ln2 rounded to an integer (not necessarily the nearest one:
-        // any k keeps |r| within ln2/128 plus a few ulps).
-        const double shifted = a * InvL + Shifter;
-        const double k = shifted - Shifter;
-        const std::int64_t ki = static_cast<std::int64_t>(Bits(shifted) - Bits(Shifter));
+    // k = a * 64/ln2 rounded to an integer (not necessarily the nearest one:
+    // any k keeps |r| within ln2/128 plus a few ulps).
+    // (Fused or not, as the processor allows: both give such a k.)
+    const double shifted = Fma ? std::fma(a, InvL, Shifter) : a * InvL + Shifter;
+    const double k = shifted - Shifter;
+    const std::int64_t ki = static_cast<std::int64_t>(Bits(shifted) - Bits(Shifter));
 
-        // r = a - k ln2/64 as rh + rl: a - k L1 is exact (the result fits in 53
-        // bits), k L2 is taken exactly, k L3 and the rounding of rl stay below 2^-96.
-        const double r1 = a - k * L1;
-        double p2, e2;
-        TwoProd<Fma>(k, L2, p2, e2);
-        double rh, rl;
-        TwoSum(r1, -p2, rh, rl);
-        rl += (al[i] - e2) - k * L3;
-        FastTwoSum(rh, rl, rh, rl);
+    // r = a - k ln2/64 as rh + rl: a - k L1 is exact (the result fits in 53
+    // bits), k L2 is taken exactly, k L3 and the rounding of rl stay below 2^-96.
+    const double r1 = Fma ? std::fma(-k, L1, a) : a - k * L1;
+    double p2, e2;
+    TwoProd<Fma>(k, L2, p2, e2);
+    double rh, rl;
+    TwoSum(r1, -p2, rh, rl);
+    rl += (al - e2) - k * L3;
+    FastTwoSum(rh, rl, rh, rl);
 
-        // e^r = (1 + rh) + rh^2/2 + [rl + rh rl + rh^3/6 + ... + rh^7/5040].
-        double sq, sqe;
-        TwoProd<Fma>(rh, rh, sq, sqe);
-        const double cube = sq * rh;
-        const double higher =
-            cube * (1.0 / 6 + rh * (1.0 / 24 + rh * (1.0 / 120 + rh * (1.0 / 720 + rh * (1.0 / 5040)))));
-        double s0, e0;
-        FastTwoSum(1.0, rh, s0, e0);
-        const double small = (((higher + rh * rl) + 0.5 * sqe) + rl) + e0;
-        double eh, el;
-        FastTwoSum(s0, 0.5 * sq, eh, el);
-        el += small;
-        FastTwoSum(eh, el, eh, el);
+    // e^r = (1 + rh) + rh^2/2 + [rl + rh rl + rh^3/6 + ... + rh^7/5040].
+    double sq, sqe;
+    TwoProd<Fma>(rh, rh, sq, sqe);
+    const double cube = sq * rh;
+    // Estrin's scheme: the terms in parallel rather than one after the other.
+    const double higher =
+        cube * ((1.0 / 6 + rh * (1.0 / 24)) + sq * ((1.0 / 120 + rh * (1.0 / 720)) + sq * (1.0 / 5040)));
+    double s0, e0;
+    FastTwoSum(1.0, rh, s0, e0);
+    const double small = (((higher + rh * rl) + 0.5 * sqe) + rl) + e0;
+    double eh, el;
+    FastTwoSum(s0, 0.5 * sq, eh, el);
+    el += small;
+    FastTwoSum(eh, el, eh, el);
 
-        // Times 2^(j/64) and 2^m, k = 64 m + j.
-        const std::int64_t j = ki & 63;
-        const std::int64_t m = ki >> 6;
-        double ph, pl;
-        Mul<Fma>(Exp2Table[j][0], Exp2Table[j][1], eh, el, ph, pl);
-        const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(m + 1023) << 52);
-        hi[i] = ph * scale;
-        lo[i] = pl * scale;
-    }
+    // Times 2^(j/64) and 2^m, k = 64 m + j.
+    const std::int64_t j = ki & 63;
+    const std::int64_t m = ki >> 6;
+    double ph, pl;
+    Mul<Fma>(Exp2Table[j][0], Exp2Table[j][1], eh, el, ph, pl);
+    const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(m + 1023) << 52);
+    hi = ph * scale;
+    lo = pl * scale;
+}
+
+template <bool Fma>
+[[gnu::always_inline]] inline void Exp(const double* ah, const double* al, double* hi, double* lo, int n)
+{
+    for (int i = 0; i < n; ++i)
+        ExpOne<Fma>(ah[i], al[i], hi[i], lo[i]);
 }
 
 }  // namespace dd

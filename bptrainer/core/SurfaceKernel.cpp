@@ -216,27 +216,6 @@ void AddNeuronBaseline(const SurfaceNeuron& neuron, const SurfaceBand& band, Sur
 
 }  // namespace
 
-bool Supports(SurfaceInstructions set)
-{
-    switch (set) {
-    case SurfaceInstructions::Avx512:
-        return __builtin_cpu_supports("x86-64-v4");
-    case SurfaceInstructions::Avx2Fma:
-        return __builtin_cpu_supports("x86-64-v3");
-    case SurfaceInstructions::Baseline:
-        break;
-    }
-    return true;
-}
-
-SurfaceInstructions BestSurfaceInstructions()
-{
-    static const SurfaceInstructions best = Supports(SurfaceInstructions::Avx512)    ? SurfaceInstructions::Avx512
-                                            : Supports(SurfaceInstructions::Avx2Fma) ? SurfaceInstructions::Avx2Fma
-                                                                                     : SurfaceInstructions::Baseline;
-    return best;
-}
-
 void AddNeuronFast(SurfaceInstructions set, const SurfaceNeuron& neuron, const SurfaceBand& band,
                    SurfaceScratch& scratch)
 {

@@ -4,6 +4,7 @@
 // arithmetic as a training cycle (see DecisionSurface.cpp for the formula).
 
 #include "core/DecisionSurface.h"
+#include "core/InstructionSets.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,9 +33,8 @@ struct SurfaceScratch {
 
 // The instruction sets the fast pass is compiled for; the best the processor
 // offers is chosen at run time.
-enum class SurfaceInstructions { Baseline, Avx2Fma, Avx512 };
-SurfaceInstructions BestSurfaceInstructions();
-bool Supports(SurfaceInstructions set);
+using SurfaceInstructions = InstructionSet;
+inline SurfaceInstructions BestSurfaceInstructions() { return BestInstructionSet(); }
 
 // A band of grid rows: the sample positions (the same on both inputs), the rows
 // [firstRow, endRow) and the output neuron's running sums of the whole grid, row by

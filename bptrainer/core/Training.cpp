@@ -1,7 +1,7 @@
 #include "core/Training.h"
 
 #include "core/CycleSteps.h"
-#include "core/FixedMatrix.h"
+#include "core/ProvenCycle.h"
 #include "core/Refusals.h"
 
 #include <cstdint>
@@ -19,74 +19,59 @@ void CheckRun(const TrainerState& s, LearningMode mode, double rate, int cycles)
 
 // ---- The network of a run -------------------------------------------------------
 //
-// The cycle (CycleSteps.h) runs on two kinds of network with the same member names:
-// SizedNetwork for any number of hidden neurons, and the one below.
+// Networks of the usual shape run the proven cycle (ProvenCycle.h); any other shape
+// runs the cycle text of CycleSteps.h on the state's own matrices. Both compute the
+// same bits.
 
-// Matrices whose shape is part of their type, for S1 hidden neurons, two inputs and
-// four patterns: the cycle then compiles to unrolled element steps. The parameters
-// and Outputs are copies, written back into the state by Publish.
-template <int S1>
-class FixedNetwork {
+class ElementNetwork {
 public:
-    static constexpr int Q = 4;
-
-    explicit FixedNetwork(const TrainerState& s)
-        : W1(s.W1), B1(s.B1), W2(s.W2), B2(s.B2), Outputs(s.Outputs), P(s.Inputs), T(s.Targets), PT(MatTranspose(P))
+    explicit ElementNetwork(TrainerState& s) : n_(s) {}
+    void Cycle(LearningMode mode, bool thresholdsUsed, double rate)
     {
-        for (int q = 0; q < Q; ++q) {
-            PatternInputs[q](0, 0) = P(0, q);
-            PatternInputs[q](1, 0) = P(1, q);
-            PatternInputsT[q] = MatTranspose(PatternInputs[q]);
-            PatternTargets[q] = FixedMatrix<1, 1>(T(0, q));
-        }
+        if (mode == Batch)
+            detail::BatchCycle(n_, thresholdsUsed, rate, unwatched_);
+        else
+            detail::PatternByPatternCycle(n_, thresholdsUsed, rate, unwatched_);
     }
+    double CycleError() const { return detail::CycleError(n_); }
+    // The state is up to date already.
+    void Publish(TrainerState&) const {}
 
-    static constexpr int PatternCount() { return Q; }
-    void Publish(TrainerState& s) const
+private:
+    detail::SizedNetwork n_;
+    detail::NoWatch unwatched_;
+};
+
+class FastNetwork {
+public:
+    FastNetwork(const TrainerState& s, detail::InstructionSet set) : n_(s, set) {}
+    void Cycle(LearningMode mode, bool thresholdsUsed, double rate)
     {
-        W1.CopyTo(s.W1);
-        B1.CopyTo(s.B1);
-        W2.CopyTo(s.W2);
-        B2.CopyTo(s.B2);
-        Outputs.CopyTo(s.Outputs);
+        if (mode == Batch)
+            n_.BatchCycle(thresholdsUsed, rate);
+        else
+            n_.PatternByPatternCycle(thresholdsUsed, rate);
     }
+    double CycleError() const { return n_.CycleError(); }
+    void Publish(TrainerState& s) const { n_.Publish(s); }
 
-    FixedMatrix<S1, 2> W1;
-    FixedMatrix<S1, 1> B1;
-    FixedMatrix<1, S1> W2;
-    FixedMatrix<1, 1> B2;
-    FixedMatrix<1, Q> Outputs;
-    const FixedMatrix<2, Q> P;
-    const FixedMatrix<1, Q> T;
-    const FixedMatrix<Q, 2> PT;
-    const FixedMatrix<1, 1> ones1x1{1.0};
-    const FixedMatrix<S1, 1> onesS1x1{1.0};
-    const FixedMatrix<1, Q> ones1xQ{1.0};
-    const FixedMatrix<S1, Q> onesS1xQ{1.0};
-    const FixedMatrix<Q, 1> onesQx1{1.0};
-    FixedMatrix<2, 1> PatternInputs[Q];
-    FixedMatrix<1, 2> PatternInputsT[Q];
-    FixedMatrix<1, 1> PatternTargets[Q];
+private:
+    detail::ProvenNetwork n_;
 };
 
 // ---- A run ----------------------------------------------------------------------
 
 template <typename Network>
-int Run(TrainerState& state, LearningMode mode, bool thresholdsUsed, double rate, int cycles, const PointSink& sink,
-        const ContinueQuery& keepGoing)
+int Run(Network& n, TrainerState& state, LearningMode mode, bool thresholdsUsed, double rate, int cycles,
+        const PointSink& sink, const ContinueQuery& keepGoing)
 {
-    Network n(state);
-    detail::NoWatch unwatched;
     const std::int32_t startTotal = state.TotalCycles;
     int done = 0;
     try {
         while (done < cycles) {
-            if (mode == Batch)
-                detail::BatchCycle(n, thresholdsUsed, rate, unwatched);
-            else
-                detail::PatternByPatternCycle(n, thresholdsUsed, rate, unwatched);
+            n.Cycle(mode, thresholdsUsed, rate);
             ++done;
-            const double cycleError = detail::CycleError(n);
+            const double cycleError = n.CycleError();
             n.Publish(state);
             if (sink)
                 sink(static_cast<double>(startTotal) + done, cycleError);
@@ -108,6 +93,15 @@ int Run(TrainerState& state, LearningMode mode, bool thresholdsUsed, double rate
 int TrainNetwork(TrainerState& state, LearningMode mode, bool thresholdsUsed, double rate, int cycles,
                  const PointSink& sink, const ContinueQuery& keepGoing)
 {
+    return detail::TrainNetworkWith(detail::BestInstructionSet(), state, mode, thresholdsUsed, rate, cycles, sink,
+                                    keepGoing);
+}
+
+namespace detail {
+
+int TrainNetworkWith(InstructionSet set, TrainerState& state, LearningMode mode, bool thresholdsUsed, double rate,
+                     int cycles, const PointSink& sink, const ContinueQuery& keepGoing)
+{
     CheckRun(state, mode, rate, cycles);
 
     // Thresholds learned in an earlier run are discarded when a run goes without them.
@@ -116,21 +110,14 @@ int TrainNetwork(TrainerState& state, LearningMode mode, bool thresholdsUsed, do
         state.B2 = MatScale(state.B2, 0);
     }
 
-    if (state.InputCount == 2 && state.PatternCount == FixedNetwork<1>::Q) {
-        switch (state.HiddenCount) {
-        case 1:
-            return Run<FixedNetwork<1>>(state, mode, thresholdsUsed, rate, cycles, sink, keepGoing);
-        case 2:
-            return Run<FixedNetwork<2>>(state, mode, thresholdsUsed, rate, cycles, sink, keepGoing);
-        case 3:
-            return Run<FixedNetwork<3>>(state, mode, thresholdsUsed, rate, cycles, sink, keepGoing);
-        case 4:
-            return Run<FixedNetwork<4>>(state, mode, thresholdsUsed, rate, cycles, sink, keepGoing);
-        default:
-            break;
-        }
+    if (ProvenNetwork::Handles(state)) {
+        FastNetwork n(state, set);
+        return Run(n, state, mode, thresholdsUsed, rate, cycles, sink, keepGoing);
     }
-    return Run<detail::SizedNetwork>(state, mode, thresholdsUsed, rate, cycles, sink, keepGoing);
+    ElementNetwork n(state);
+    return Run(n, state, mode, thresholdsUsed, rate, cycles, sink, keepGoing);
 }
+
+}  // namespace detail
 
 }  // namespace bptrainer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/InstructionSets.h"
 #include "core/TrainingSet.h"
 
 #include <functional>
@@ -35,5 +36,14 @@ using ContinueQuery = std::function<bool()>;
 // stay, and TotalCycles is not increased.
 int TrainNetwork(TrainerState& state, LearningMode mode, bool thresholdsUsed, double rate, int cycles,
                  const PointSink& sink, const ContinueQuery& keepGoing = {});
+
+namespace detail {
+
+// TrainNetwork with its vectorised cycle compiled for `set`, which the processor must
+// support (Supports). TrainNetwork takes the best one; tests and benchmarks try each.
+int TrainNetworkWith(InstructionSet set, TrainerState& state, LearningMode mode, bool thresholdsUsed, double rate,
+                     int cycles, const PointSink& sink, const ContinueQuery& keepGoing = {});
+
+}  // namespace detail
 
 }  // namespace bptrainer

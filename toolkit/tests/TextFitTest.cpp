@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
 #include <QToolTip>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -163,6 +164,46 @@ TEST(EditWidestText, KeepsTheWidestTextWholeAndLeavesFieldsThatHaveRoom)
     EXPECT_THAT(Lines(TextFit(&form).Problems()), IsEmpty());
     EXPECT_EQ(wide->font(), form.font());
     EXPECT_EQ(narrow->font().pixelSize(), form.font().pixelSize()) << "as high as the other fields' texts";
+}
+
+// A field that tells the room its text has.
+class MeasuredEdit : public tk::Edit {
+public:
+    using tk::Edit::Edit;
+    int Room()
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
+    }
+};
+
+// The stretch chosen is the one that trying every stretch from the normal width
+// down to half of it finds first: the widest that keeps the text whole, or the
+// narrowest tried when none does. Fields from roomy to far too narrow.
+TEST(EditWidestText, ChoosesTheWidestStretchThatFits)
+{
+    tk::Form form;
+    for (const QString widest : {"1000", "100000", "0.123456789"}) {
+        for (int width = 8; width <= 70; width += 3) {
+            SCOPED_TRACE(widest.toStdString() + " in " + std::to_string(width) + " pixels");
+            auto* edit = new MeasuredEdit(&form, 0, 0, width, 21);
+            const QFont unchanged = edit->font();
+            edit->SetWidestText(widest);
+            const int room = edit->Room();
+            if (QFontMetrics(unchanged, edit).horizontalAdvance(widest) <= room) {
+                EXPECT_EQ(edit->font(), unchanged);
+                continue;
+            }
+            QFont tried;
+            for (int stretch = QFont::Unstretched; stretch > QFont::UltraCondensed; --stretch) {
+                tried.setStretch(stretch);
+                if (QFontMetrics(tried.resolve(unchanged), edit).horizontalAdvance(widest) <= room)
+                    break;
+            }
+            EXPECT_EQ(edit->font().stretch(), tried.stretch());
+        }
+    }
 }
 
 }  // namespace

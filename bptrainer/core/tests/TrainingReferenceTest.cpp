@@ -1,7 +1,8 @@
 // TrainNetwork against the run written out element by element from its rules
 // (ReferenceTraining.h), bit for bit: every cycle's point, the final W1, B1, W2, B2,
 // Outputs and TotalCycles, and a floating-point fault at the same point with the
-// same state left behind.
+// same state left behind. Every run is repeated with the training cycle compiled for
+// each instruction set the processor has (the others are reported as skipped).
 
 #include "MatrixTestSupport.h"
 #include "core/FloatingPointError.h"
@@ -70,11 +71,11 @@ Outcome Record(Run run)
     return out;
 }
 
-Outcome LibraryRun(const TrainerState& start, const RunCase& c)
+Outcome LibraryRun(const TrainerState& start, const RunCase& c, detail::InstructionSet set)
 {
     TrainerState state = start;
     Outcome out = Record([&](const PointSink& sink) {
-        TrainNetwork(state, c.mode, c.thresholds, c.rate, c.cycles, sink);
+        detail::TrainNetworkWith(set, state, c.mode, c.thresholds, c.rate, c.cycles, sink);
         return state;
     });
     out.state = state;  // also after a fault
@@ -142,7 +143,19 @@ TEST_P(TrainNetworkReferenceTest, SamePointsStateAndFaultAsTheReference)
     if (!c.faults) {
         ASSERT_EQ(want.points.size(), static_cast<std::size_t>(c.cycles));
     }
-    ExpectSameOutcome(LibraryRun(start, c), want);
+    const std::pair<detail::InstructionSet, const char*> sets[] = {
+        {detail::InstructionSet::Baseline, "baseline (SSE2)"},
+        {detail::InstructionSet::Avx2Fma, "AVX2 and FMA"},
+        {detail::InstructionSet::Avx512, "AVX-512"},
+    };
+    for (const auto& [set, name] : sets) {
+        if (!detail::Supports(set)) {
+            std::printf("  skipped: this processor has no %s\n", name);
+            continue;
+        }
+        SCOPED_TRACE(name);
+        ExpectSameOutcome(LibraryRun(start, c, set), want);
+    }
 }
 
 constexpr int LongRun = 10000;
@@ -172,6 +185,18 @@ void OutputNetPlus11356(TrainerState& s)
 {
     s.W2 = Matrix(1, 2);
     s.B2(0, 0) = 11356.5;
+}
+// Twenty hidden neurons: the first two with thresholds as in SaturatedHidden, the
+// others with thresholds of +-40 (outputs within an ulp or two of 0 and 1), the
+// output neuron's net input around -709.
+void SaturatedTwenty(TrainerState& s)
+{
+    for (int i = 0; i < s.HiddenCount; ++i)
+        s.B1(i, 0) = i % 2 ? 40.0 : -40.0;
+    s.B1(0, 0) = -708.9;
+    s.B1(1, 0) = -11354;  // with the random weights of +-1 at most, within the extended range
+    s.W2(0, 0) = 3.0;
+    s.B2(0, 0) = -709.3;
 }
 // Hidden neurons with net inputs around -709 and -11356: outputs about the smallest
 // normal double and 0, and a weight large enough to carry the first to the output.
@@ -229,7 +254,22 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"SigmoidBeyondExtendedRange", 2, Batch, true, 0.5, 10, true, LogicAnd, OutputNetMinus11357},
         RunCase{"OverflowFirstCyclePattern", 2, PatternByPattern, true, 1e5, 100, true},
         RunCase{"OverflowLaterBatch", 2, Batch, true, 1e5, 100, true, LogicAnd},
-        RunCase{"OverflowTwentyHiddenPattern", 20, PatternByPattern, false, 1e5, 100, true}),
+        RunCase{"OverflowTwentyHiddenPattern", 20, PatternByPattern, false, 1e5, 100, true},
+        RunCase{"OverflowTwentyHiddenBatch", 20, Batch, true, 1e5, 100, true},
+        RunCase{"OverflowThousandHiddenPattern", 1000, PatternByPattern, true, 1e5, 20, true},
+        RunCase{"SaturatedTwentyPattern", 20, PatternByPattern, true, 0.5, 300, false, LogicXor, SaturatedTwenty},
+        RunCase{"SaturatedTwentyBatch", 20, Batch, false, 3, 300, false, LogicXor, SaturatedTwenty},
+        RunCase{"HugeRateTwentyPattern", 20, PatternByPattern, true, 1e3, 200},
+        RunCase{"NegativeHugeRateTwentyBatch", 20, Batch, true, -1e3, 200}),
     tk::testing::RowName);
+
+// The largest network the trainer accepts, over fewer cycles.
+INSTANTIATE_TEST_SUITE_P(ThousandRandomHidden, TrainNetworkReferenceTest,
+                         testing::Values(RunCase{"PatternByPatternThresholds", 1000, PatternByPattern, true, 0.5, 100},
+                                         RunCase{"PatternByPatternNoThresholds", 1000, PatternByPattern, false, 0.5,
+                                                 100},
+                                         RunCase{"BatchThresholds", 1000, Batch, true, 0.5, 100},
+                                         RunCase{"BatchNoThresholds", 1000, Batch, false, 0.5, 100}),
+                         tk::testing::RowName);
 
 }  // namespace
