@@ -105,6 +105,10 @@ bool KeptDrawing::Paint(QPainter& painter, const QRect& area, const QRegion& reg
     for (const QRect& rect : region)
         local += toDevice.mapRect(QRectF(rect)).toAlignedRect();
     local = local.intersected(pixels).translated(-corner);
+    if (local.isEmpty()) {
+        painter.restore();
+        return true;
+    }
 
     // What lies under the drawing is known where the painter's image was
     // painted while it was kept (valid_); anything that changes there is
