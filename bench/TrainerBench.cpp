@@ -192,11 +192,15 @@ bool SameAsReference(const TrainerState& start, LearningMode mode, int checkedCy
 
 // FANN really trains the same network: its first errors agree with the trainer's,
 // apart from the last digits of its own double arithmetic and its error's float.
+// The random network of 1000 hidden neurons drives its output into saturation at
+// once, where FANN's gradient takes the output as at least 0.01 and at most 0.99 by
+// design; there only the first cycle's error, before any update, is compared.
 bool SameFirstErrors(FannNetwork& fann, const TrainerState& start, LearningMode mode)
 {
     std::vector<double> errors;
     TrainerState state = start;
-    TrainNetwork(state, mode, true, Rate, 3, [&errors](double, double y) { errors.push_back(y); });
+    const int compared = start.HiddenCount >= 1000 ? 1 : 3;
+    TrainNetwork(state, mode, true, Rate, compared, [&errors](double, double y) { errors.push_back(y); });
     fann.Reset();
     return std::all_of(errors.begin(), errors.end(),
                        [&fann](double error) { return std::abs(fann.Epoch() - error) <= 1e-6 * error; });

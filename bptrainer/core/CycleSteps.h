@@ -1,14 +1,15 @@
 #pragma once
 // One training cycle, written once with the matrix operations in the order the
-// backpropagation rules give it, for the training run (Training.cpp) and for the
-// traced cycle the trainer lays out step by step (CycleTrace.cpp). Both run this same
-// text, so a traced value is the very value a run computes.
+// backpropagation rules give it, for the traced cycle the trainer lays out step by
+// step (CycleTrace.cpp) and for a run of any network the fast cycle does not take
+// (Training.cpp). The fast cycle (ProvenCycle.cpp) computes these same steps, and
+// the tests hold a traced cycle and a run against each other bit for bit.
 //
 // A cycle works on a network object that holds the parameters, Outputs and the
 // values that do not change during a run (the training set, the targets, each
 // pattern's input column, its transpose and its target, the matrices of ones),
 // built once per run instead of once per use. SizedNetwork below reads its shapes at
-// run time; Training.cpp adds a kind with the shapes in its type for small layers.
+// run time.
 //
 // After each update of the parameters (every pattern, or once per batch cycle) the
 // cycle hands its named values to a watcher; NoWatch compiles to nothing.

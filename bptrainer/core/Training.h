@@ -22,7 +22,7 @@ using ContinueQuery = std::function<bool()>;
 // every cycle, then adds the cycles run to TotalCycles. Without thresholds, B1 and B2
 // are zeroed first and stay zero. When `sink` and `keepGoing` are called, the
 // network and Outputs are those the cycles so far have left; neither may change
-// `state` (a run keeps working copies of small networks and writes them back after
+// `state` (a run keeps working copies of the network and writes them back after
 // every cycle).
 //
 // Returns the number of cycles run: `cycles`, or fewer when `keepGoing` answered
