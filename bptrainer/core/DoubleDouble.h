@@ -224,11 +224,11 @@ template <bool Fma>
         cube * ((1.0 / 6 + rh * (1.0 / 24)) + sq * ((1.0 / 120 + rh * (1.0 / 720)) + sq * (1.0 / 5040)));
     double s0, e0;
     FastTwoSum(1.0, rh, s0, e0);
-    const double small = (((higher + rh * rl) + 0.5 * sqe) + rl) + e0;
+    // The small terms summed as a tree, so that they wait for one another less.
+    const double small = (higher + rh * rl) + ((0.5 * sqe + rl) + e0);
     double eh, el;
     FastTwoSum(s0, 0.5 * sq, eh, el);
-    el += small;
-    FastTwoSum(eh, el, eh, el);
+    el += small;  // |el| stays within an ulp of eh, near enough normalised for the product
 
     // Times 2^(j/64) and 2^m, k = 64 m + j.
     const std::int64_t j = ki & 63;
