@@ -100,8 +100,7 @@ template <bool Fma>
 }
 
 // e^a for a = ah + al, |a| <= 620 (al at most an ulp of ah or so), as
-// (hi, lo) with a relative error below 2^-72, for `n` arguments; lo may pass half an
-// ulp of hi a little (MulLoose), which every use here allows.
+// (hi, lo) with a relative error below 2^-72, for `n` arguments.
 //
 // a = k ln2/64 + r with |r| <= ln2/128; e^a = 2^(k div 64) * 2^((k mod 64)/64) * e^r.
 // The reduction is exact up to 2^-96: k ln2/64 is split into three parts, the first
@@ -235,7 +234,7 @@ template <bool Fma>
     const std::int64_t j = ki & 63;
     const std::int64_t m = ki >> 6;
     double ph, pl;
-    MulLoose<Fma>(Exp2Table[j][0], Exp2Table[j][1], eh, el, ph, pl);  // not normalised: see above
+    Mul<Fma>(Exp2Table[j][0], Exp2Table[j][1], eh, el, ph, pl);
     const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(m + 1023) << 52);
     hi = ph * scale;
     lo = pl * scale;
