@@ -228,7 +228,9 @@ template <bool Fma>
     const double small = (higher + rh * rl) + ((0.5 * sqe + rl) + e0);
     double eh, el;
     FastTwoSum(s0, 0.5 * sq, eh, el);
-    el += small;  // |el| stays within an ulp of eh, near enough normalised for the product
+    // Not normalised again: |el| stays below 2^-24 eh, and the product below takes
+    // it in (rounding it by less than 2^-76 of the result) and normalises its own.
+    el += small;
 
     // Times 2^(j/64) and 2^m, k = 64 m + j.
     const std::int64_t j = ki & 63;
