@@ -1,5 +1,7 @@
 #include "toolkit/Picture.h"
 
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tk {
@@ -14,20 +16,51 @@ void Picture::SetDrawing(QSize designSize, Drawing drawing, bool stretched)
     designSize_ = designSize;
     drawing_ = std::move(drawing);
     stretched_ = stretched;
+    Redraw();
+}
+
+void Picture::SetKept(bool kept)
+{
+    kept_ = kept;
+    Redraw();
+}
+
+void Picture::Redraw()
+{
+    keptDrawing_.Forget();
     update();
 }
 
-void Picture::paintEvent(QPaintEvent*)
+void Picture::changeEvent(QEvent* event)
+{
+    // The drawing may take its colours and fonts from these.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange)
+        keptDrawing_.Forget();
+    Control::changeEvent(event);
+}
+
+void Picture::Prepare(QPainter& painter, QSize size) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (stretched_)
+        painter.scale(double(size.width()) / designSize_.width(), double(size.height()) / designSize_.height());
+    else
+        painter.setClipRect(QRect(QPoint(0, 0), designSize_.boundedTo(size)));
+}
+
+void Picture::paintEvent(QPaintEvent* event)
 {
     if (!drawing_ || designSize_.isEmpty())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    if (stretched_)
-        painter.scale(double(width()) / designSize_.width(), double(height()) / designSize_.height());
-    else
-        painter.setClipRect(QRect(QPoint(0, 0), designSize_).intersected(rect()));
+    if (kept_ && keptDrawing_.Paint(painter, rect(), event->region(), [this, size = size()](QPainter& layer) {
+            Prepare(layer, size);
+            drawing_(layer);
+        }))
+        return;
+    Prepare(painter, size());
     drawing_(painter);
 }
 

@@ -224,11 +224,13 @@ template <bool Fma>
         cube * ((1.0 / 6 + rh * (1.0 / 24)) + sq * ((1.0 / 120 + rh * (1.0 / 720)) + sq * (1.0 / 5040)));
     double s0, e0;
     FastTwoSum(1.0, rh, s0, e0);
-    const double small = (((higher + rh * rl) + 0.5 * sqe) + rl) + e0;
+    // The small terms summed as a tree, so that they wait for one another less.
+    const double small = (higher + rh * rl) + ((0.5 * sqe + rl) + e0);
     double eh, el;
     FastTwoSum(s0, 0.5 * sq, eh, el);
+    // Not normalised again: |el| stays below 2^-24 eh, and the product below takes
+    // it in (rounding it by less than 2^-76 of the result) and normalises its own.
     el += small;
-    FastTwoSum(eh, el, eh, el);
 
     // Times 2^(j/64) and 2^m, k = 64 m + j.
     const std::int64_t j = ki & 63;

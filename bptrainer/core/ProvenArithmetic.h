@@ -77,8 +77,10 @@ template <bool Fma>
 {
     double p, e;
     dd::TwoProd<Fma>(a, b, p, e);
+    // (A product that falls exactly on a midpoint is left unproven: with operands of
+    // 53 bits that is rare enough not to pay for the test.)
     const bool exactZero = (a == 0) | (b == 0);
-    unproven |= !(exactZero | ((std::fabs(p) >= SmallestProven) & RoundsOnceAlike(p, e)));
+    unproven |= !(exactZero | ((std::fabs(p) >= SmallestProven) & (std::fabs(e) < dd::Spacing(p) * SumBound)));
     return p;
 }
 

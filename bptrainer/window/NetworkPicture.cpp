@@ -76,6 +76,8 @@ NetworkPicture::NetworkPicture(tk::Picture* picture) : QObject(picture), picture
     picture_->SetDrawing(
         QSize(static_cast<int>(DiagramWidth), static_cast<int>(DiagramHeight)),
         [this](QPainter& painter) { Draw(painter); }, true);
+    // A thousand hidden neurons make thousands of strokes: drawn once per network.
+    picture_->SetKept(true);
     picture_->installEventFilter(this);
     picture_->setAccessibleDescription(Description());
 }
@@ -115,7 +117,7 @@ void NetworkPicture::Show(const TrainerState& state, bool thresholdsUsed)
         layout_ = std::move(*best);
     }
     picture_->setAccessibleDescription(Description());
-    picture_->update();
+    picture_->Redraw();
 }
 
 NetworkPicture::Shown NetworkPicture::Current() const
@@ -134,7 +136,7 @@ void NetworkPicture::ShowAgain(const Shown& shown)
     w2_ = shown.w2;
     b2_ = shown.b2;
     picture_->setAccessibleDescription(Description());
-    picture_->update();
+    picture_->Redraw();
 }
 
 NetworkLayout NetworkPicture::CachedLayout(int hidden, double labelWidth, double labelHeight)

@@ -202,6 +202,37 @@ TEST_F(TrainerNetworkViews, PictureFollowsTheLabelsNotTheChoice)
     EXPECT_EQ(Picture()->Layout().hidden, 3);
 }
 
+// The picture is drawn once and kept between repaints; each network shown draws
+// it again. What the screen shows after a run is what the same picture drawn
+// directly shows, and not what it showed before the run; a repaint of the
+// kept picture changes nothing.
+class KeptNetworkPicture : public TrainerNetworkViews, public testing::WithParamInterface<int> {
+protected:
+    QImage OnScreen() const
+    {
+        tk::testing::ProcessEvents();
+        return form->screen()->grabWindow(form->winId()).toImage();
+    }
+};
+
+TEST_P(KeptNetworkPicture, IsDrawnAgainForEachNetworkShown)
+{
+    InitRandom(GetParam());
+    const QImage initialised = OnScreen();
+    Train("0.5", "1");
+    const QImage trained = OnScreen();
+    form->repaint();
+    EXPECT_EQ(OnScreen(), trained);
+
+    form->Image1->SetKept(false);
+    const QImage direct = OnScreen();
+    EXPECT_NE(trained, initialised);
+    EXPECT_EQ(trained, direct);
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenNeurons, KeptNetworkPicture, testing::Values(5, 1000),
+                         tk::testing::RowNameBy(HiddenRowName));
+
 TEST_F(TrainerNetworkViews, WithoutThresholdsTheDescriptionSaysZero)
 {
     InitRandom(3, 1);
