@@ -9,6 +9,7 @@
 // alone alternate; each figure is the median of its repeats.
 
 #include "Clocks.h"
+#include "Median.h"
 #include "core/Training.h"
 #include "core/TrainingSet.h"
 #include "window/SurfaceWindow.h"
@@ -59,8 +60,7 @@ Times Median(std::vector<Times> times)
         std::vector<double> values;
         for (const Times& t : times)
             values.push_back(t.*field);
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        return values[values.size() / 2];
+        return bench::Median(values);
     };
     return {middle(&Times::cpu), middle(&Times::wall)};
 }

@@ -18,6 +18,7 @@
 // start in turn, one warm-up round first (files into the page cache), then
 // Rounds rounds; each figure is the median of its starts, in milliseconds.
 
+#include "Median.h"
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -35,6 +36,8 @@
 #include <vector>
 
 extern char** environ;
+
+using bench::Median;
 
 namespace {
 
@@ -220,13 +223,6 @@ Start TimeOneStart(const Program& program, std::vector<std::string>& env, int er
              ")\n" + messages);
     }
     return {ms, std::strtod(line.c_str() + prefix.size(), nullptr)};
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // time (everything happens on it); the wall time is printed beside.
 
 #include "Clocks.h"
+#include "Median.h"
 #include "XorNetwork.h"
 #include "core/Training.h"
 #include "window/CycleTable.h"
@@ -23,6 +24,8 @@
 
 using namespace bptrainer;
 
+using bench::Median;
+
 namespace {
 
 constexpr int Rounds = 21;
@@ -30,13 +33,6 @@ constexpr int Hidden = 1000;
 
 using bench::ThreadSeconds;
 using bench::WallSeconds;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // Medians of CPU and wall time, in milliseconds, after one round to warm up.
 void Measure(const std::string& name, const std::function<void(int round)>& round)

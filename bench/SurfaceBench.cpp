@@ -9,6 +9,7 @@
 // shared machine the wall time also counts other programs' turns. The wall time
 // is printed beside it.
 
+#include "Median.h"
 #include "XorNetwork.h"
 #include "core/DecisionSurface.h"
 #include "core/SurfaceKernel.h"
@@ -24,6 +25,8 @@
 
 using namespace bptrainer;
 
+using bench::Median;
+
 namespace {
 
 constexpr int Rounds = 15;
@@ -33,13 +36,6 @@ double Seconds(clockid_t clock)
     timespec now{};
     clock_gettime(clock, &now);
     return now.tv_sec + now.tv_nsec * 1e-9;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Medians over the rounds.

@@ -17,6 +17,7 @@
 // for) are both given, as cycles per second.
 
 #include "AllocationCounter.h"
+#include "Median.h"
 #include "XorNetwork.h"
 #include "core/Training.h"
 #include "reference/ReferenceTraining.h"
@@ -88,16 +89,10 @@ public:
         cpu_.push_back(t.cpu);
         wall_.push_back(t.wall);
     }
-    double Cpu() const { return Median(cpu_); }
-    double Wall() const { return Median(wall_); }
+    double Cpu() const { return bench::Median(cpu_); }
+    double Wall() const { return bench::Median(wall_); }
 
 private:
-    static double Median(std::vector<double> v)
-    {
-        std::sort(v.begin(), v.end());
-        const std::size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
     std::vector<double> cpu_, wall_;
 };
 

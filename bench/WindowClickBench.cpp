@@ -17,6 +17,7 @@
 // and nothing more is waiting, as the window's event loop would do.
 
 #include "Clocks.h"
+#include "Median.h"
 #include "core/Training.h"
 #include "window/StepWindow.h"
 #include "window/SurfaceWindow.h"
@@ -33,6 +34,8 @@
 
 using namespace bptrainer;
 
+using bench::Median;
+
 namespace {
 
 constexpr int Rounds = 11;
@@ -40,13 +43,6 @@ constexpr int Hidden = 1000;
 
 using bench::ProcessSeconds;
 using bench::WallSeconds;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // Counts the paint events of one widget.
 class PaintCounter : public QObject {
