@@ -252,9 +252,9 @@ int main()
     unlink(errorsName);
 
     std::vector<Program> programs = {
-        {"qt_hello", QT_HELLO_PROGRAM, {}},
-        {"neuronlab", NEURONLAB_PROGRAM, {}},
-        {"bptrainer", BPTRAINER_PROGRAM, {}},
+        {"qt_hello", QT_HELLO_PROGRAM, {}, {}},
+        {"neuronlab", NEURONLAB_PROGRAM, {}, {}},
+        {"bptrainer", BPTRAINER_PROGRAM, {}, {}},
     };
     for (Program& p : programs)  // warm-up round, not counted
         TimeOneStart(p, env, errors);
