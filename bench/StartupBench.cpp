@@ -225,6 +225,18 @@ Start TimeOneStart(const Program& program, std::vector<std::string>& env, int er
     return {ms, std::strtod(line.c_str() + prefix.size(), nullptr)};
 }
 
+// The medians of one measure (wall or processor time) and the two programs' ratios
+// to the bare program's, programs in the order qt_hello, neuronlab, bptrainer.
+void PrintFigures(const std::vector<Program>& programs, std::vector<double> Program::*measure, const char* kind)
+{
+    const double hello = Median(programs[0].*measure);
+    for (const Program& p : programs)
+        std::printf("startup_%s%s_ms: %.1f\n", p.name, kind, Median(p.*measure));
+    for (const Program& p : programs)
+        if (&p != &programs[0])
+            std::printf("startup_%s%s_vs_qt_hello: %.2f\n", p.name, kind, Median(p.*measure) / hello);
+}
+
 }  // namespace
 
 int main()
@@ -267,21 +279,7 @@ int main()
     close(errors);
 
     std::printf("startup_platform: %s\n", where.c_str());
-    const double hello = Median(programs[0].ms);
-    const double neuronlab = Median(programs[1].ms);
-    const double bptrainer = Median(programs[2].ms);
-    std::printf("startup_qt_hello_ms: %.1f\n", hello);
-    std::printf("startup_neuronlab_ms: %.1f\n", neuronlab);
-    std::printf("startup_bptrainer_ms: %.1f\n", bptrainer);
-    std::printf("startup_neuronlab_vs_qt_hello: %.2f\n", neuronlab / hello);
-    std::printf("startup_bptrainer_vs_qt_hello: %.2f\n", bptrainer / hello);
-    const double helloCpu = Median(programs[0].cpuMs);
-    const double neuronlabCpu = Median(programs[1].cpuMs);
-    const double bptrainerCpu = Median(programs[2].cpuMs);
-    std::printf("startup_qt_hello_cpu_ms: %.1f\n", helloCpu);
-    std::printf("startup_neuronlab_cpu_ms: %.1f\n", neuronlabCpu);
-    std::printf("startup_bptrainer_cpu_ms: %.1f\n", bptrainerCpu);
-    std::printf("startup_neuronlab_cpu_vs_qt_hello: %.2f\n", neuronlabCpu / helloCpu);
-    std::printf("startup_bptrainer_cpu_vs_qt_hello: %.2f\n", bptrainerCpu / helloCpu);
+    PrintFigures(programs, &Program::ms, "");
+    PrintFigures(programs, &Program::cpuMs, "_cpu");
     return 0;
 }

@@ -553,7 +553,7 @@ bool ProvenNetwork::Handles(const TrainerState& s)
 }
 
 ProvenNetwork::ProvenNetwork(const TrainerState& s, InstructionSet set)
-    : set_(set), storage_(static_cast<std::size_t>(s.HiddenCount) * (13 + 2 * Patterns) + 1),
+    : set_(set), storage_(static_cast<std::size_t>(s.HiddenCount) * (13 + Patterns) + 1),
       marks_(static_cast<std::size_t>(s.HiddenCount) * Patterns)
 {
     const int n = s.HiddenCount;
@@ -568,7 +568,6 @@ ProvenNetwork::ProvenNetwork(const TrainerState& s, InstructionSet set)
          {&a_.w10, &a_.w11, &a_.b1, &a_.w2, &a_.nw10, &a_.nw11, &a_.nb1, &a_.nw2, &a_.dw10, &a_.dw11, &a_.db1, &a_.dw2})
         *array = take(n);
     a_.h = take(Patterns * n);
-    a_.hd = take(Patterns * n);
     a_.sums = take(n + 1);
     a_.marks = marks_.data();
     for (int i = 0; i < n; ++i) {

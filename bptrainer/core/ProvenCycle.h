@@ -52,7 +52,6 @@ public:
         double *nw10, *nw11, *nb1, *nw2;  // their next values
         double *dw10, *dw11, *db1, *dw2;  // increments, where recomputed
         double* h;                        // hidden outputs, pattern after pattern
-        double* hd;                       // hidden deltas, pattern after pattern
         double* sums;                     // running sums of the output neuron
         std::int64_t* marks;              // values not proven, up to one per hidden output
         double b2 = 0;
