@@ -25,6 +25,8 @@ static_assert(LineSeries::ExactPoints == detail::SeriesStore::ExactLimit);
 // Room a label wants along an axis when the chart chooses the spacing.
 constexpr double HorizontalLabelPixels = 50;
 constexpr double VerticalLabelPixels = 18;
+// The chart's margins but the right one, in pixels.
+constexpr int ChartMargin = 2;
 
 // The locale's digits and decimal separator, without group separators, like
 // the number texts (NumberText.h).
@@ -68,6 +70,7 @@ private:
 }  // namespace
 
 struct Chart::Impl {
+    // Qt Charts' objects, made when the chart first gets its size (Build): null until then.
     QChartView* view = nullptr;
     QChart* chart = nullptr;
     QValueAxis* axisX = nullptr;
@@ -86,6 +89,10 @@ struct Chart::Impl {
     bool sized = false;                     // the chart has had its first resize event
     std::pair<double, double> bottomRange;  // the range the bottom axis is given
     LabelHeightOf labelHeight;
+    // What Qt Charts is given once built.
+    QString title;
+    QColor panelColor;
+    QLocale locale = LabelLocale();
 };
 
 // ---- LineSeries ----
@@ -168,8 +175,9 @@ void ChartAxis::SetAutomaticView(const AutomaticAxisView& view)
 
 void ChartAxis::SetTitle(const QString& title)
 {
-    QtAxis()->setTitleText(title);
-    QtAxis()->setTitleVisible(!title.isEmpty());
+    title_ = title;
+    if (QValueAxis* axis = QtAxis())
+        ShowTitleAndTicks(*axis);
 }
 
 void ChartAxis::SetLabelIncrement(double increment)
@@ -178,23 +186,51 @@ void ChartAxis::SetLabelIncrement(double increment)
     chart_->ScheduleRedraw();
 }
 
-void ChartAxis::SetMinorTicksVisible(bool visible) { QtAxis()->setMinorTickCount(visible ? 3 : 0); }
+void ChartAxis::SetMinorTicksVisible(bool visible)
+{
+    minorTicks_ = visible;
+    if (QValueAxis* axis = QtAxis())
+        ShowTitleAndTicks(*axis);
+}
+
+void ChartAxis::ShowTitleAndTicks(QValueAxis& axis) const
+{
+    axis.setTitleText(title_);
+    axis.setTitleVisible(!title_.isEmpty());
+    axis.setMinorTickCount(minorTicks_ ? 3 : 0);
+}
 
 // ---- Chart ----
 
 Chart::Chart(QWidget* parent, int x, int y, int width, int height) : Control(parent), impl_(std::make_unique<Impl>())
 {
     Impl& d = *impl_;
+    d.panelColor = ButtonFaceColor();
+    d.left.reset(new ChartAxis(this, Qt::Vertical));
+    d.bottom.reset(new ChartAxis(this, Qt::Horizontal));
+    // Qt Charts lays a chart out again at every change of an axis once the chart
+    // has a size, and a chart's labels take most of the time of a window's
+    // creation: the chart is built, gets its size and its axes' ranges and ticks
+    // with its first resize event (when its window is first shown). Until then a
+    // redraw works out the ranges (for the description) alone.
+    setGeometry(x, y, width, height);
+    Redraw();
+}
+
+void Chart::Build()
+{
+    Impl& d = *impl_;
     d.chart = new QChart;
     d.chart->legend()->hide();
     d.chart->setBackgroundRoundness(0);
     d.chart->setBackgroundPen(Qt::NoPen);
-    d.chart->setBackgroundBrush(ButtonFaceColor());
+    d.chart->setBackgroundBrush(d.panelColor);
     d.chart->setPlotAreaBackgroundVisible(false);
     d.chart->layout()->setContentsMargins(0, 0, 0, 0);
     d.chart->setTitleBrush(QColor(0, 0, 128));
+    d.chart->setTitle(d.title);
     d.chart->setLocalizeNumbers(true);
-    d.chart->setLocale(LabelLocale());
+    d.chart->setLocale(d.locale);
 
     d.axisX = new QValueAxis;
     d.axisY = new QValueAxis;
@@ -204,12 +240,16 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height) : Control(par
         axis->setLabelsColor(Qt::black);
         axis->setTitleBrush(Qt::black);
         axis->setGridLinePen(QPen(QColor(160, 160, 160), 1, Qt::DotLine));
-        axis->setMinorTickCount(0);
-        axis->setTitleVisible(false);
         axis->setTickType(QValueAxis::TicksDynamic);
     }
+    d.bottom->ShowTitleAndTicks(*d.axisX);
+    d.left->ShowTitleAndTicks(*d.axisY);
+    // The fonts before the axes join the chart, so that the theme leaves them.
+    ApplyFonts();
     d.chart->addAxis(d.axisX, Qt::AlignBottom);
     d.chart->addAxis(d.axisY, Qt::AlignLeft);
+    for (std::size_t i = 0; i < d.series.size(); ++i)
+        AddDrawn(i);
 
     d.view = new QChartView(d.chart, this);
     d.view->setFrameShape(QFrame::NoFrame);
@@ -217,26 +257,37 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height) : Control(par
     d.view->setFocusPolicy(Qt::NoFocus);
     d.view->viewport()->setFocusPolicy(Qt::NoFocus);
     d.view->setRenderHint(QPainter::Antialiasing);
-    d.left.reset(new ChartAxis(this, Qt::Vertical));
-    d.bottom.reset(new ChartAxis(this, Qt::Horizontal));
+    d.view->setGeometry(rect());
+    if (isVisible())
+        d.view->show();
+    ApplyMargins();
 
     // A plot that changed its width needs reduced series made for the new width.
     connect(d.chart, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
         if (impl_->sized && impl_->sampledColumns != 0 && impl_->sampledColumns != PixelColumns(plot.width()))
             ScheduleRedraw();
     });
+}
 
-    // Qt Charts lays a chart out again at every change of an axis once the chart
-    // has a size, and a chart's labels take most of the time of a window's
-    // creation: a chart gets its size with its first resize event (when its
-    // window is first shown), and its axes' ranges and ticks then. Until then a
-    // redraw works out the ranges (for the description) and hands over the
-    // points alone. A window's charts are set up while it is still hidden, and a
-    // program's hidden windows are not laid out at start.
-    setGeometry(x, y, width, height);
-    ApplyFonts();
-    ApplyMargins();
-    Redraw();
+// The Qt series of series[index], on the built chart.
+void Chart::AddDrawn(std::size_t index)
+{
+    Impl& d = *impl_;
+    const LineSeries& series = *d.series[index];
+    auto* drawn = new QLineSeries;
+    QPen pen(series.color_);
+    pen.setWidth(series.width_);
+    pen.setCapStyle(Qt::FlatCap);
+    drawn->setPen(pen);
+    if (series.pointRadius_ > 0) {
+        drawn->setPointsVisible(true);
+        drawn->setMarkerSize(series.pointRadius_ + 0.5);  // a radius to Qt; 2r + 1 pixels across
+        drawn->setBrush(series.color_);
+    }
+    d.chart->addSeries(drawn);
+    drawn->attachAxis(d.axisX);
+    drawn->attachAxis(d.axisY);
+    d.drawn[index] = drawn;
 }
 
 Chart::~Chart() = default;
@@ -244,22 +295,11 @@ Chart::~Chart() = default;
 LineSeries* Chart::AddLineSeries(QColor color, int width, int pointRadius)
 {
     Impl& d = *impl_;
-    auto* drawn = new QLineSeries;
-    QPen pen(color);
-    pen.setWidth(width);
-    pen.setCapStyle(Qt::FlatCap);
-    drawn->setPen(pen);
-    if (pointRadius > 0) {
-        drawn->setPointsVisible(true);
-        drawn->setMarkerSize(pointRadius + 0.5);  // a radius to Qt; 2r + 1 pixels across
-        drawn->setBrush(color);
-    }
-    d.chart->addSeries(drawn);
-    drawn->attachAxis(d.axisX);
-    drawn->attachAxis(d.axisY);
     d.series.emplace_back(new LineSeries(this, color, width, pointRadius));
-    d.drawn.push_back(drawn);
+    d.drawn.push_back(nullptr);
     d.dotted.push_back(false);
+    if (d.chart != nullptr)
+        AddDrawn(d.series.size() - 1);
     return d.series.back().get();
 }
 
@@ -269,12 +309,19 @@ ChartAxis& Chart::BottomAxis() { return *impl_->bottom; }
 
 void Chart::SetTitle(const QString& title)
 {
-    impl_->chart->setTitle(title);
+    impl_->title = title;
+    if (impl_->chart != nullptr)
+        impl_->chart->setTitle(title);
     if (!title.isEmpty())
         setAccessibleName(title);
 }
 
-void Chart::SetPanelColor(const QColor& color) { impl_->chart->setBackgroundBrush(color); }
+void Chart::SetPanelColor(const QColor& color)
+{
+    impl_->panelColor = color;
+    if (impl_->chart != nullptr)
+        impl_->chart->setBackgroundBrush(color);
+}
 
 void Chart::SetRightMarginPercent(double percent)
 {
@@ -295,7 +342,7 @@ void Chart::Describe()
         return;
     // The ranges the axes show, which an automatic axis widens to whole label
     // steps (and gives an empty chart of its own): what a sighted user reads.
-    ChartContents contents{.title = d.chart->title(),
+    ChartContents contents{.title = d.title,
                            .pointCounts = {},
                            .bottomMinimum = d.bottomShown.first,
                            .bottomMaximum = d.bottomShown.second,
@@ -342,7 +389,7 @@ void Chart::Redraw()
     const double xFrom = d.sized ? d.axisX->min() : d.bottomRange.first;
     const double xTo = d.sized ? d.axisX->max() : d.bottomRange.second;
     d.sampledColumns = 0;
-    for (std::size_t i = 0; i < d.series.size(); ++i) {
+    for (std::size_t i = 0; d.chart != nullptr && i < d.series.size(); ++i) {
         const LineSeries& series = *d.series[i];
         if (series.store_->Count() >= 4 * static_cast<std::int64_t>(columns))
             d.sampledColumns = columns;
@@ -416,22 +463,22 @@ std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixe
         request.low = std::isfinite(middle) ? middle - 1 : -1;
         request.high = std::isfinite(middle) ? middle + 1 : 1;
     }
-    QValueAxis* qaxis = axis.QtAxis();
     const bool horizontal = axis.orientation_ == Qt::Horizontal;
     request.pixels = plotPixels;
     request.labelSpacing = horizontal ? HorizontalLabelPixels : VerticalLabelPixels;
     request.labelIncrement = axis.labelIncrement_;
-    request.locale = impl_->chart->locale();
+    request.locale = impl_->locale;
+    // The labels are in the chart's font (ApplyFonts).
     if (horizontal) {
-        const QFontMetricsF metrics(qaxis->labelsFont());
+        const QFontMetricsF metrics(font());
         request.labelWidth = [metrics](const QString& label) { return metrics.horizontalAdvance(label); };
     } else {
         // Qt Charts gives a vertical axis the chart's height down to its
         // bottom margin, whatever the plot's height.
-        request.labelHeight = impl_->labelHeight.For(qaxis->labelsFont());
+        request.labelHeight = impl_->labelHeight.For(font());
         const double chartHeight =
             impl_->sized && impl_->chart->size().height() >= 2 ? impl_->chart->size().height() : height();
-        request.labelRoom = std::floor(chartHeight - impl_->chart->margins().bottom()) - 1;
+        request.labelRoom = std::floor(chartHeight - ChartMargin) - 1;
     }
     const detail::TickLayout layout = detail::LayOutTicks(request);
 
@@ -440,6 +487,7 @@ std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixe
     // Qt Charts gets the axis once the chart has its size (see the constructor).
     if (!impl_->sized)
         return {layout.low, layout.shownHigh};
+    QValueAxis* qaxis = axis.QtAxis();
     // Qt lays the ticks out after each change: order the changes so that no
     // intermediate state asks for more ticks than the final one.
     if (qaxis->labelFormat() != layout.labelFormat)
@@ -459,6 +507,8 @@ std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixe
 void Chart::ApplyFonts()
 {
     Impl& d = *impl_;
+    if (d.chart == nullptr)
+        return;
     QFont labels = font();
     QFont title = font();
     title.setBold(true);
@@ -471,8 +521,10 @@ void Chart::ApplyFonts()
 
 void Chart::ApplyMargins()
 {
+    if (impl_->chart == nullptr)
+        return;
     const int right = static_cast<int>(std::lround(width() * impl_->rightMarginPercent / 100));
-    impl_->chart->setMargins(QMargins(2, 2, right, 2));
+    impl_->chart->setMargins(QMargins(ChartMargin, ChartMargin, right, ChartMargin));
 }
 
 void Chart::changeEvent(QEvent* event)
@@ -486,12 +538,14 @@ void Chart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Impl& d = *impl_;
-    d.view->setGeometry(rect());
-    ApplyMargins();
-    if (!d.sized) {
-        // The first size: the plot is laid out at once and drawn for it, so that
-        // what the chart first shows fits the real plot.
+    if (d.sized) {
+        d.view->setGeometry(rect());
+        ApplyMargins();
+    } else {
+        // The first size: the chart is built, its plot laid out at once and drawn
+        // for it, so that what the chart first shows fits the real plot.
         d.sized = true;
+        Build();
         d.chart->resize(size());
         d.chart->layout()->activate();
         Redraw();

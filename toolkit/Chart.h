@@ -1,6 +1,11 @@
 #pragma once
 // Line charts with fixed or automatic axes.
 //
+// A chart keeps what it is told and hands it to Qt Charts once it first gets its
+// size, when its window is first shown (or first drawn while hidden): making Qt
+// Charts' objects takes about a millisecond a chart, and a program's hidden
+// windows need none of it at start.
+//
 // A series keeps its points in ascending x (points of equal x in the order
 // added, joined in that order), every one of them up to a limit and a bounded
 // summary beyond it (SeriesStore.h). What was cleared or added is drawn when the
@@ -91,7 +96,8 @@ public:
 private:
     friend class Chart;
     explicit ChartAxis(Chart* chart, Qt::Orientation orientation);
-    QValueAxis* QtAxis() const;
+    QValueAxis* QtAxis() const;  // null until the chart is built
+    void ShowTitleAndTicks(QValueAxis& axis) const;
     Chart* chart_;
     Qt::Orientation orientation_;
     double minimum_ = 0;
@@ -99,6 +105,8 @@ private:
     bool automatic_ = false;
     AutomaticAxisView view_;
     double labelIncrement_ = 0;
+    QString title_;
+    bool minorTicks_ = false;
 };
 
 // What a chart shows, for the caller to put into words for screen readers: the
@@ -138,6 +146,8 @@ private:
     friend class LineSeries;
     friend class ChartAxis;
     void ScheduleRedraw();
+    void Build();
+    void AddDrawn(std::size_t index);
     int PixelColumns(double plotWidth) const;
     void FollowData(ChartAxis& axis) const;
     bool AnyPoint() const;

@@ -35,6 +35,13 @@ protected:
         return static_cast<QValueAxis*>(Shown()->axes(orientation).front());
     }
 
+    // Shows the form: Qt Charts draws a chart, and gets its points, from then on.
+    void ShowForm()
+    {
+        form.Show();
+        ProcessEvents();
+    }
+
     // The axis labels Qt Charts shows, left to right or bottom to top.
     QStringList Labels(Qt::Orientation orientation) const { return tk::testing::AxisLabels(&chart, orientation); }
 
@@ -61,6 +68,7 @@ protected:
 
 TEST_F(ChartFixture, PointsKeepAscendingXAndEqualXInTheOrderAdded)
 {
+    ShowForm();
     tk::LineSeries* series = chart.AddLineSeries(Qt::red);
     series->AddXY(1, 10);
     series->AddXY(0, 20);
@@ -84,6 +92,7 @@ TEST_F(ChartFixture, PointsKeepAscendingXAndEqualXInTheOrderAdded)
 
 TEST_F(ChartFixture, WhatWasAddedIsDrawnOnceWhenTheEventLoopRuns)
 {
+    ShowForm();
     tk::LineSeries* curve = chart.AddLineSeries(Qt::red, 1, 2);
     tk::LineSeries* marker = chart.AddLineSeries(Qt::green, 3);
     ProcessEvents();
@@ -404,8 +413,53 @@ TEST_F(ChartFixture, SeriesKeepsItsColour)
 {
     tk::LineSeries* series = chart.AddLineSeries(Qt::green, 3);
     EXPECT_EQ(series->Color(), QColor(Qt::green));
+    ShowForm();
     EXPECT_EQ(Drawn(0)->pen().color(), QColor(Qt::green));
     EXPECT_EQ(Drawn(0)->pen().width(), 3);
+}
+
+// A chart in a window not yet shown holds what it is told and makes Qt Charts'
+// objects only when first shown; it then draws exactly what a chart told the
+// same things while on the screen draws.
+TEST(ChartBuilding, HiddenChartBuildsWhenShownAndDrawsAsIfBuiltFirst)
+{
+    const auto setUp = [](tk::Chart& chart) {
+        chart.SetTitle("Title");
+        chart.SetPanelColor(QColor(212, 209, 200));
+        chart.BottomAxis().SetMinMax(-10.05, 10.05);
+        chart.BottomAxis().SetLabelIncrement(2);
+        chart.BottomAxis().SetTitle("Bottom");
+        chart.LeftAxis().SetMinMax(-1, 1);
+        chart.LeftAxis().SetMinorTicksVisible(true);
+        tk::LineSeries* curve = chart.AddLineSeries(Qt::red, 1, 2);
+        tk::LineSeries* marker = chart.AddLineSeries(QColor(0, 128, 0), 3);
+        for (int i = -10; i <= 10; ++i) {
+            curve->AddXY(i, std::tanh(i / 3.0));
+            marker->AddXY(1.5, i / 10.0);
+        }
+    };
+    tk::Form onScreen;
+    tk::Chart built(&onScreen, 0, 0, 433, 177);
+    onScreen.SetClientSize(440, 180);
+    onScreen.Show();
+    ProcessEvents();
+    setUp(built);
+    ProcessEvents();
+
+    tk::Form hidden;
+    tk::Chart later(&hidden, 0, 0, 433, 177);
+    hidden.SetClientSize(440, 180);
+    setUp(later);
+    ProcessEvents();
+    EXPECT_EQ(later.findChild<QChartView*>(), nullptr);
+    EXPECT_EQ(later.accessibleName(), "Title");
+
+    hidden.Show();
+    ProcessEvents();
+    ASSERT_NE(later.findChild<QChartView*>(), nullptr);
+    EXPECT_TRUE(later.findChild<QChartView*>()->isVisible());
+    EXPECT_EQ(later.grab().toImage(), built.grab().toImage());
+    EXPECT_EQ(later.accessibleDescription(), built.accessibleDescription());
 }
 
 }  // namespace
