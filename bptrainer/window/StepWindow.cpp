@@ -51,13 +51,6 @@ StepWindow::StepWindow(QWidget* owner, std::function<StepSource()> source)
     Settings = new tk::Label(this, Margin, 24);
     Order = new tk::Label(this, Margin, 42);
     Formulas = new tk::Label(this, Margin, 56);
-    // Never so narrow that a line is cut.
-    int widest = 0;
-    for (const QString& line : {PatternOrder, BatchOrder, PatternRules, BatchRules})
-        widest = std::max(widest, Formulas->fontMetrics().horizontalAdvance(line));
-    for (const QString& line : {NoRate, OutOfRange})
-        widest = std::max(widest, Heading->fontMetrics().horizontalAdvance(line));
-    setMinimumSize(widest + 2 * Margin, 260);
 
     model_ = new CycleTableModel(this);
     Table = new CycleTableView(this);
@@ -172,6 +165,17 @@ void StepWindow::resizeEvent(QResizeEvent* event)
 
 void StepWindow::showEvent(QShowEvent* event)
 {
+    // Never so narrow that a line is cut. Measured when the window first shows,
+    // not with the trainer's window at start: long lines cost a millisecond.
+    if (!minimumSet_) {
+        minimumSet_ = true;
+        int widest = 0;
+        for (const QString& line : {PatternOrder, BatchOrder, PatternRules, BatchRules})
+            widest = std::max(widest, Formulas->fontMetrics().horizontalAdvance(line));
+        for (const QString& line : {NoRate, OutOfRange})
+            widest = std::max(widest, Heading->fontMetrics().horizontalAdvance(line));
+        setMinimumSize(widest + 2 * Margin, 260);
+    }
     ToolWindow::showEvent(event);
     if (stale_)
         Recompute();

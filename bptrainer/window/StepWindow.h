@@ -72,6 +72,7 @@ private:
     CycleTableModel* model_;
     tk::PictureMenu* pictures_;
     bool stale_ = true;
+    bool minimumSet_ = false;  // the minimum size is set at the first show
     int computations_ = 0;
 };
 
