@@ -2,6 +2,7 @@
 
 #include "toolkit/FirstPaintReport.h"
 #include "toolkit/Form.h"
+#include "toolkit/PicturedIcon.h"
 #include "toolkit/ThemeIcon.h"
 
 #include <QIcon>
@@ -46,7 +47,8 @@ void Application::SetIcon(const QString& name, const QString& builtIn)
     // On Wayland the desktop shows the launcher's icon; on X11 each window's own.
     QGuiApplication::setDesktopFileName(name);
     // The built-in copy at once, the theme's only once a window is on the screen.
-    ShowIconThenAskTheme(name, QIcon(builtIn));
+    // Its pictures at the window system's sizes were drawn when the program was built.
+    ShowIconThenAskTheme(name, PicturedIcon(builtIn, QStringLiteral(":/icons/%1-%2.png").arg(name, QStringLiteral("%1"))));
 }
 
 void Application::NoteFormCreated(Form* form)

@@ -3,6 +3,7 @@
 // been painted, and its icon replaces the built-in one only where it differs.
 
 #include "toolkit/ThemeIcon.h"
+#include "toolkit/PicturedIcon.h"
 #include "testing/TestSupport.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -122,6 +123,36 @@ TEST(ThemeIcon, SamePicturesComparesEveryAskedSizeEnabledAndDisabled)
     EXPECT_TRUE(tk::SameIconPictures(red, redAgain, sizes));
     EXPECT_FALSE(tk::SameIconPictures(red, QIcon(QPixmap::fromImage(Square(Qt::blue))), sizes));
     EXPECT_FALSE(tk::SameIconPictures(red, redDisabledGrey, sizes));
+}
+
+// The program icon's pictures, drawn at build time, are the drawing's own pixels
+// at every size, scale, mode and state, and the window system still gets the
+// drawing's sizes. The pictures here are the test's own, drawn the same way.
+TEST(PicturedIcon, GivesTheDrawingsPixelsEverywhere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile svg(dir.path() + "/drawing.svg");
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
+        <circle cx="24" cy="24" r="19" fill="#2050a0" stroke="#e03020" stroke-width="3"/>
+        <path d="M12 30 L24 12 L36 30 Z" fill="#f0d040" opacity="0.7"/></svg>)");
+    svg.close();
+    const QIcon drawing(svg.fileName());
+    for (const int side : {16, 32, 64, 128})
+        ASSERT_TRUE(drawing.pixmap(QSize(side, side), 1.0).save(dir.path() + QString("/drawing-%1.png").arg(side)));
+    const QIcon pictured = tk::PicturedIcon(svg.fileName(), dir.path() + "/drawing-%1.png");
+
+    EXPECT_EQ(pictured.availableSizes(), drawing.availableSizes());
+    for (const int side : {16, 24, 32, 64, 128, 256})
+        for (const qreal scale : {1.0, 2.0})
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+                    const QPixmap a = pictured.pixmap(QSize(side, side), scale, mode, state);
+                    const QPixmap b = drawing.pixmap(QSize(side, side), scale, mode, state);
+                    EXPECT_EQ(a.toImage(), b.toImage()) << side << " at " << scale << ", mode " << mode;
+                    EXPECT_EQ(a.devicePixelRatio(), b.devicePixelRatio()) << side << " at " << scale;
+                }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +21,14 @@ TEST(ProgramIcon, IsBuiltInAndShownOnTheWindow)
     EXPECT_TRUE(tk::testing::IconIsDrawn(form.windowIcon(), 16));
     EXPECT_TRUE(tk::testing::IconIsDrawn(form.windowIcon(), 48));
     EXPECT_EQ(QGuiApplication::desktopFileName(), "bptrainer");
+    // At the sizes the window system gets: the pictures drawn at build time, the
+    // drawing's pixels.
+    for (const int side : {16, 32, 64, 128}) {
+        EXPECT_FALSE(QPixmap(QString(":/icons/bptrainer-%1.png").arg(side)).isNull()) << side;
+        EXPECT_EQ(form.windowIcon().pixmap(QSize(side, side), 1.0).toImage(),
+                  QIcon(":/icons/bptrainer.svg").pixmap(QSize(side, side), 1.0).toImage())
+            << side;
+    }
     QApplication::setWindowIcon(QIcon());
 }
 

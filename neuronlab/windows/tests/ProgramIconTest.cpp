@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 using namespace neuronlab;
@@ -28,6 +29,14 @@ TEST(ProgramIcon, IsBuiltInAndShownOnEveryWindow)
         EXPECT_TRUE(tk::testing::IconIsDrawn(form->windowIcon(), 48)) << form->Caption().toStdString();
     }
     EXPECT_EQ(QGuiApplication::desktopFileName(), "neuronlab");
+    // At the sizes the window system gets: the pictures drawn at build time, the
+    // drawing's pixels.
+    for (const int side : {16, 32, 64, 128}) {
+        EXPECT_FALSE(QPixmap(QString(":/icons/neuronlab-%1.png").arg(side)).isNull()) << side;
+        EXPECT_EQ(Form0->windowIcon().pixmap(QSize(side, side), 1.0).toImage(),
+                  QIcon(":/icons/neuronlab.svg").pixmap(QSize(side, side), 1.0).toImage())
+            << side;
+    }
     QApplication::setWindowIcon(QIcon());
 }
 
