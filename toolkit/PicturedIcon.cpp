@@ -1,7 +1,8 @@
 #include "toolkit/PicturedIcon.h"
 
-#include <QFile>
 #include <QIconEngine>
+#include <QImage>
+#include <QResource>
 #include <QList>
 #include <QPixmap>
 #include <map>
@@ -12,7 +13,7 @@ namespace {
 
 class PicturedIconEngine : public QIconEngine {
 public:
-    PicturedIconEngine(const QString& drawing, std::map<int, QString> pictures)
+    PicturedIconEngine(const QString& drawing, std::map<int, const uchar*> pictures)
         : drawing_(drawing), pictures_(std::move(pictures))
     {
     }
@@ -26,8 +27,7 @@ public:
     {
         if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height())
             if (const auto picture = pictures_.find(size.width()); picture != pictures_.end())
-                if (QPixmap read(picture->second); !read.isNull())
-                    return read;
+                return Read(picture->second, size.width());
         // What the drawing's own engine gives for this size: one pixel a pixel.
         return drawing_.pixmap(size, 1.0, mode, state);
     }
@@ -50,18 +50,31 @@ public:
     QIconEngine* clone() const override { return new PicturedIconEngine(*this); }
 
 private:
+    // The picture's pixels where the resource holds them. A file is read through
+    // no image format: finding one scans Qt's image plugins, which took as long
+    // as drawing the SVG.
+    static QPixmap Read(const uchar* picture, int side)
+    {
+        const QImage pixels(picture, side, side, side * 4, QImage::Format_RGBA8888_Premultiplied);
+        return QPixmap::fromImage(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
     QIcon drawing_;
-    std::map<int, QString> pictures_;  // side -> file
+    std::map<int, const uchar*> pictures_;  // side -> its pixels, in the program's resources
 };
 
 }  // namespace
 
 QIcon PicturedIcon(const QString& drawing, const QString& pictures)
 {
-    std::map<int, QString> found;
-    for (const int side : {16, 32, 64, 128})
-        if (const QString file = pictures.arg(side); QFile::exists(file))
-            found.emplace(side, file);
+    std::map<int, const uchar*> found;
+    for (const int side : {16, 32, 64, 128}) {
+        QResource picture(pictures.arg(side));
+        // Only an uncompressed picture of the right size.
+        if (picture.isValid() && picture.compressionAlgorithm() == QResource::NoCompression &&
+            picture.size() == qint64(side) * side * 4)
+            found.emplace(side, picture.data());
+    }
     return QIcon(new PicturedIconEngine(drawing, std::move(found)));
 }
 

@@ -13,9 +13,9 @@
 
 namespace tk {
 
-// The icon of the SVG file `drawing`, with the picture of side n read from
-// `pictures`.arg(n) where that file exists (the resources of
-// tk_add_icon_pictures: ":/icons/<name>-%1.png").
+// The icon of the SVG file `drawing`, with the picture of side n read from the
+// resource `pictures`.arg(n) where it exists (those of tk_add_icon_pictures:
+// ":/icons/<name>-%1.rgba", the pixels as premultiplied RGBA bytes, uncompressed).
 QIcon PicturedIcon(const QString& drawing, const QString& pictures);
 
 }  // namespace tk

@@ -127,21 +127,13 @@ TEST(ThemeIcon, SamePicturesComparesEveryAskedSizeEnabledAndDisabled)
 
 // The program icon's pictures, drawn at build time, are the drawing's own pixels
 // at every size, scale, mode and state, and the window system still gets the
-// drawing's sizes. The pictures here are the test's own, drawn the same way.
+// drawing's sizes. The test's own drawing is built in as the programs' are.
 TEST(PicturedIcon, GivesTheDrawingsPixelsEverywhere)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile svg(dir.path() + "/drawing.svg");
-    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">
-        <circle cx="24" cy="24" r="19" fill="#2050a0" stroke="#e03020" stroke-width="3"/>
-        <path d="M12 30 L24 12 L36 30 Z" fill="#f0d040" opacity="0.7"/></svg>)");
-    svg.close();
-    const QIcon drawing(svg.fileName());
+    const QIcon drawing(":/icons/TestIcon.svg");
+    const QIcon pictured = tk::PicturedIcon(":/icons/TestIcon.svg", ":/icons/tk-test-%1.rgba");
     for (const int side : {16, 32, 64, 128})
-        ASSERT_TRUE(drawing.pixmap(QSize(side, side), 1.0).save(dir.path() + QString("/drawing-%1.png").arg(side)));
-    const QIcon pictured = tk::PicturedIcon(svg.fileName(), dir.path() + "/drawing-%1.png");
+        EXPECT_TRUE(QFile::exists(QString(":/icons/tk-test-%1.rgba").arg(side))) << side;
 
     EXPECT_EQ(pictured.availableSizes(), drawing.availableSizes());
     for (const int side : {16, 24, 32, 64, 128, 256})

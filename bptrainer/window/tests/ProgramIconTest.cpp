@@ -5,6 +5,7 @@
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(ProgramIcon, IsBuiltInAndShownOnTheWindow)
     // At the sizes the window system gets: the pictures drawn at build time, the
     // drawing's pixels.
     for (const int side : {16, 32, 64, 128}) {
-        EXPECT_FALSE(QPixmap(QString(":/icons/bptrainer-%1.png").arg(side)).isNull()) << side;
+        EXPECT_TRUE(QFile::exists(QString(":/icons/bptrainer-%1.rgba").arg(side))) << side;
         EXPECT_EQ(form.windowIcon().pixmap(QSize(side, side), 1.0).toImage(),
                   QIcon(":/icons/bptrainer.svg").pixmap(QSize(side, side), 1.0).toImage())
             << side;

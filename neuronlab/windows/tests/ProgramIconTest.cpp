@@ -9,6 +9,7 @@
 #include "windows/neuroni3.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST(ProgramIcon, IsBuiltInAndShownOnEveryWindow)
     // At the sizes the window system gets: the pictures drawn at build time, the
     // drawing's pixels.
     for (const int side : {16, 32, 64, 128}) {
-        EXPECT_FALSE(QPixmap(QString(":/icons/neuronlab-%1.png").arg(side)).isNull()) << side;
+        EXPECT_TRUE(QFile::exists(QString(":/icons/neuronlab-%1.rgba").arg(side))) << side;
         EXPECT_EQ(Form0->windowIcon().pixmap(QSize(side, side), 1.0).toImage(),
                   QIcon(":/icons/neuronlab.svg").pixmap(QSize(side, side), 1.0).toImage())
             << side;
