@@ -15,7 +15,7 @@ Form* mainForm = nullptr;
 
 }  // namespace
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv) : fonts_(QCoreApplication::instance() == nullptr)
 {
     if (QCoreApplication::instance() == nullptr)
         app_ = std::make_unique<QApplication>(argc, argv);

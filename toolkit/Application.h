@@ -2,6 +2,8 @@
 // The application object: creates the Qt application, remembers the first form
 // created as the main form, and runs the event loop until the main form closes.
 
+#include "toolkit/FontConfigurationAhead.h"
+
 #include <QApplication>
 #include <memory>
 
@@ -31,6 +33,8 @@ private:
     static void NoteFormCreated(Form* form);
     static void NoteFormDestroyed(Form* form);
 
+    // Made before the Qt application, so that it reads while Qt connects.
+    FontConfigurationAhead fonts_;
     std::unique_ptr<QApplication> app_;
 };
 
