@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPixmap>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace tk {
@@ -14,13 +15,13 @@ namespace {
 class PicturedIconEngine : public QIconEngine {
 public:
     PicturedIconEngine(const QString& drawing, std::map<int, const uchar*> pictures)
-        : drawing_(drawing), pictures_(std::move(pictures))
+        : drawingFile_(drawing), pictures_(std::move(pictures))
     {
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        drawing_.paint(painter, rect, Qt::AlignCenter, mode, state);
+        Drawing().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -29,23 +30,26 @@ public:
             if (const auto picture = pictures_.find(size.width()); picture != pictures_.end())
                 return Read(picture->second, size.width());
         // What the drawing's own engine gives for this size: one pixel a pixel.
-        return drawing_.pixmap(size, 1.0, mode, state);
+        return Drawing().pixmap(size, 1.0, mode, state);
     }
     // scaledPixmap() is QIconEngine's: Qt 6.4 asks it for the size in device
     // pixels, and it asks pixmap() for that size, as the drawing's engine does.
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return drawing_.actualSize(size, mode, state);
+        return Drawing().actualSize(size, mode, state);
     }
 
-    // None, as for the drawing: the window system gets Qt's sizes for a drawing.
+    // The drawing's, so that the window system gets Qt's sizes for a drawing:
+    // none for an SVG file, known without loading it.
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return drawing_.availableSizes(mode, state);
+        if (!drawing_ && drawingFile_.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+            return {};
+        return Drawing().availableSizes(mode, state);
     }
 
-    bool isNull() override { return drawing_.isNull(); }
+    bool isNull() override { return pictures_.empty() && Drawing().isNull(); }
     QString key() const override { return QStringLiteral("tk_pictured"); }
     QIconEngine* clone() const override { return new PicturedIconEngine(*this); }
 
@@ -59,7 +63,17 @@ private:
         return QPixmap::fromImage(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
-    QIcon drawing_;
+    // The drawing, loaded when a picture is asked for that was not drawn ahead:
+    // loading it loads Qt's SVG icon plugin, a third of a millisecond at start.
+    const QIcon& Drawing()
+    {
+        if (!drawing_)
+            drawing_ = QIcon(drawingFile_);
+        return *drawing_;
+    }
+
+    QString drawingFile_;
+    std::optional<QIcon> drawing_;
     std::map<int, const uchar*> pictures_;  // side -> its pixels, in the program's resources
 };
 
