@@ -14,9 +14,13 @@
 //
 // The windows are shown under X, as a user sees them: on a private Xvfb this
 // benchmark starts when Xvfb is installed, else on the display DISPLAY names,
-// else on Qt's offscreen platform (the output then says so). The three programs
-// start in turn, one warm-up round first (files into the page cache), then
-// Rounds rounds; each figure is the median of its starts, in milliseconds.
+// else on Qt's offscreen platform (the output then says so). The private
+// server runs with -noreset, as a desktop's does: an X server whose last client
+// leaves resets itself (compiling its keymap again, tens of milliseconds of its
+// own processor time), and without other clients that happened after every
+// start here, on the processor the next start needed. The three programs start
+// in turn, one warm-up round first (files into the page cache), then Rounds
+// rounds; each figure is the median of its starts, in milliseconds.
 
 #include "Median.h"
 #include <algorithm>
@@ -105,7 +109,8 @@ std::string FindInPath(const char* name)
     return {};
 }
 
-// A private X server, ended with this benchmark.
+// A private X server, ended with this benchmark; it does not reset when the
+// last client leaves (see the top of this file).
 class PrivateXServer {
 public:
     // Starts Xvfb; returns false (and leaves nothing running) if it does not come up.
@@ -115,7 +120,8 @@ public:
         if (pipe(fds) != 0)
             return false;
         const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {xvfb, "-displayfd", fd, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+        std::vector<std::string> args = {xvfb,           "-displayfd", fd,    "-screen", "0",
+                                         "1920x1080x24", "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
