@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <limits>
 
 namespace tk {
 namespace {
@@ -63,40 +64,34 @@ void Edit::SetWidestText(const QString& widest)
     QFont narrowed;
     int fitting = QFont::UltraCondensed + 1;  // fits, or no wider stretch does
     int tooWide = QFont::Unstretched + 1;     // does not fit
-    // The text's width at `fitting` and at `tooWide`; 0 until measured there.
-    int fittingWidth = 0;
-    int tooWideWidth = 0;
+    // The text narrows with the stretch, so the widest stretch that fits is
+    // searched for rather than tried one by one: every stretch measured costs a
+    // font match, a few tenths of a millisecond at start. A guess takes the width
+    // as a scale times the stretch, each glyph rounded to whole pixels: every
+    // width measured bounds the scale, and the guess puts the stretch where the
+    // middle of those bounds reaches the room. The first guess takes the scale
+    // from the face's width at its own stretch (taken as the normal one; a narrow
+    // face's own stretch is narrower). When the bounds disagree, or after four
+    // guesses, the rest is found by halving. The narrowest stretch is the answer
+    // both when it fits and when nothing does, so it is never measured.
+    const double reach = room + 0.5;
+    const double rounding = 0.5 * std::max<qsizetype>(1, widest.size());
+    double scaleLow = 0;
+    double scaleHigh = std::numeric_limits<double>::infinity();
     const auto narrowDown = [&](int stretch) {
         narrowed.setStretch(stretch);
         const int width = QFontMetrics(narrowed.resolve(font()), this).horizontalAdvance(widest);
         (width <= room ? fitting : tooWide) = stretch;
-        (width <= room ? fittingWidth : tooWideWidth) = width;
+        scaleLow = std::max(scaleLow, (width - rounding) / stretch);
+        scaleHigh = std::min(scaleHigh, (width + rounding) / stretch);
     };
-    // The text narrows with the stretch, so the widest stretch that fits is
-    // searched for rather than tried one by one: every stretch measured costs a
-    // font match, a few tenths of a millisecond at start. A guess takes the width
-    // as growing in step with the stretch and rounded to whole pixels, and puts
-    // the stretch where it reaches the room: the first from the face's width at
-    // its own stretch (taken as the normal one), the next ones between the
-    // stretches measured on either side, or from the one measured (a narrow
-    // face's own stretch is narrower than normal). After four guesses the rest
-    // is found by halving. The narrowest stretch is the answer both when it fits
-    // and when nothing does, so it is never measured.
-    const double reach = room + 0.5;
     const int ownWidth = std::max(1, fontMetrics().horizontalAdvance(widest));
     for (int guesses = 0; tooWide - fitting > 1; ++guesses) {
         double next = fitting + (tooWide - fitting) / 2;
-        if (guesses < 4) {
-            if (fittingWidth > 0 && tooWideWidth > 0)
-                next =
-                    fitting + (reach - fittingWidth) * (tooWide - fitting) / std::max(1, tooWideWidth - fittingWidth);
-            else if (tooWideWidth > 0)
-                next = tooWide * reach / tooWideWidth;
-            else if (fittingWidth > 0)
-                next = fitting * reach / fittingWidth;
-            else
-                next = static_cast<int>(QFont::Unstretched) * reach / ownWidth;
-        }
+        if (guesses == 0)
+            next = static_cast<int>(QFont::Unstretched) * reach / ownWidth;
+        else if (guesses < 4 && scaleLow <= scaleHigh)
+            next = reach / ((scaleLow + scaleHigh) / 2);
         narrowDown(std::clamp(static_cast<int>(next), fitting + 1, tooWide - 1));
     }
     narrowed.setStretch(fitting);
