@@ -48,7 +48,7 @@ void Application::SetIcon(const QString& name, const QString& builtIn)
     QGuiApplication::setDesktopFileName(name);
     // The built-in copy at once, the theme's only once a window is on the screen.
     // Its pictures at the window system's sizes were drawn when the program was built.
-    ShowIconThenAskTheme(name, PicturedIcon(builtIn, QStringLiteral(":/icons/%1-%2.rgba").arg(name, QStringLiteral("%1"))));
+    ShowIconThenAskTheme(name, PicturedIcon(builtIn, ":/icons/" + name + "-%1.rgba"));
 }
 
 void Application::NoteFormCreated(Form* form)

@@ -2,9 +2,9 @@
 
 #include <QIconEngine>
 #include <QImage>
-#include <QResource>
 #include <QList>
 #include <QPixmap>
+#include <QResource>
 #include <map>
 #include <optional>
 #include <utility>

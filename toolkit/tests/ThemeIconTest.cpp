@@ -3,10 +3,10 @@
 // been painted, and its icon replaces the built-in one only where it differs.
 
 #include "toolkit/ThemeIcon.h"
-#include "toolkit/PicturedIcon.h"
 #include "testing/TestSupport.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+#include "toolkit/PicturedIcon.h"
 
 #include <QApplication>
 #include <QDir>
