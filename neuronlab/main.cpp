@@ -9,6 +9,9 @@ int main(int argc, char** argv)
 {
     tk::Application application(argc, argv);
     neuronlab::ShowProgramIcon();
+    // The windows make several controls before they first measure a text: time
+    // for another thread to ready the fonts.
+    application.ReadyFontsAhead();
     const neuronlab::ProgramWindows windows;
     return application.Run();
 }

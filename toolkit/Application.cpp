@@ -28,8 +28,15 @@ Application::Application(int& argc, char** argv) : fonts_(QCoreApplication::inst
 
 Application::~Application()
 {
+    fonts_.Finish();  // it may use Qt's fonts
     runningApplication = nullptr;
     mainForm = nullptr;
+}
+
+void Application::ReadyFontsAhead()
+{
+    const QFont font = DefaultFormFont();
+    fonts_.ReadyQtFonts(font.families(), font.pixelSize());
 }
 
 int Application::Run()

@@ -18,6 +18,10 @@ public:
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+    // Readies Qt's fonts for the forms' font on another thread (FontConfigurationAhead.h)
+    // while this one goes on. Worth it where the first form does other work before
+    // it first measures a text: the thread holds Qt's font lock while it works.
+    void ReadyFontsAhead();
     // Shows the main form and dispatches events until it closes; returns the exit code.
     int Run();
     static Form* MainForm();

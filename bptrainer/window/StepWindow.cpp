@@ -42,9 +42,7 @@ constexpr int ButtonHeight = 25;
 StepWindow::StepWindow(QWidget* owner, std::function<StepSource()> source)
     : ToolWindow(owner, "Un ciclu pas cu pas"), source_(std::move(source))
 {
-    // Room for every column of a pattern-by-pattern cycle of two hidden neurons,
-    // and all four of its patterns, on a 1280 x 800 screen.
-    SetClientSize(1180, 470);
+    SetClientSize(FirstClientSize.width(), FirstClientSize.height());
 
     Heading = new tk::Label(this, Margin, 6);
     Heading->SetBold(true);

@@ -12,6 +12,7 @@
 #include "toolkit/Controls.h"
 #include "window/ToolWindow.h"
 
+#include <QSize>
 #include <functional>
 
 namespace tk {
@@ -36,6 +37,10 @@ class StepWindow : public ToolWindow {
     Q_OBJECT
 public:
     StepWindow(QWidget* owner, std::function<StepSource()> source);
+    // The size it is made with: room for every column of a pattern-by-pattern
+    // cycle of two hidden neurons, and all four of its patterns, on a 1280 x 800
+    // screen. (A smaller screen gets a window that fits it.)
+    static constexpr QSize FirstClientSize{1180, 470};
 
     // Shows the window beside its owner (the first time) and brings it forward,
     // the keyboard in the table.

@@ -108,7 +108,6 @@ TForm1::TForm1()
                  SurfaceButton,
                  StepButton});
     Surface = new SurfaceWindow(this, [this] { return CurrentSurfaceSource(); });
-    Step = new StepWindow(this, [this] { return CurrentStepSource(); });
     BindHandlers();
     NameForScreenReaders();
     Pictures = TrainerPictureMenu(*this, *picture_);
@@ -238,9 +237,8 @@ void TForm1::BindHandlers()
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     SurfaceButton->OnClick = [this] { SurfaceButtonClick(); };
     StepButton->OnClick = [this] { StepButtonClick(); };
-    Step->OnRunCycle = [this] { RunOneCycle(); };
     // The step window follows the rate as it is typed.
-    Edit8->OnChange = [this] { Step->TrainerChanged(); };
+    Edit8->OnChange = [this] { StepChanged(); };
 }
 
 void TForm1::FormShow()
@@ -264,7 +262,7 @@ void TForm1::RadioGroupFunctieClick()
     Edit3->SetText(TargetText(State.Targets(0, 2)));
     Edit4->SetText(TargetText(State.Targets(0, 3)));
     Surface->TargetsChanged();
-    Step->TrainerChanged();
+    StepChanged();
 }
 
 void TForm1::RadioGrupNeuroniClick()
@@ -300,13 +298,13 @@ void TForm1::RadioGrupNeuroniClick()
     else
         State.InitFixedNetwork();
     Surface->NetworkChanged();
-    Step->TrainerChanged();
+    StepChanged();
 }
 
 void TForm1::RadioGroupInvatareClick()
 {
     AllowTrainingIf(Button1->Enabled() && RadioGroupFunctie->ItemIndex() >= 0);
-    Step->TrainerChanged();
+    StepChanged();
 }
 
 void TForm1::RadioGroupPragClick()
@@ -314,7 +312,7 @@ void TForm1::RadioGroupPragClick()
     AllowInitialisationIf(RadioGrupNeuroni->ItemIndex() >= 0);
     AllowTrainingIf(RadioGroupFunctie->ItemIndex() >= 0 && RadioGroupInvatare->ItemIndex() >= 0 &&
                     RadioGrupNeuroni->ItemIndex() >= 0);
-    Step->TrainerChanged();
+    StepChanged();
 }
 
 // The flags are latches: a choice can set one, nothing but a new window clears it.
@@ -467,7 +465,7 @@ void TForm1::RunTraining(LearningMode mode, double rate, std::int32_t cycles)
         SetParameterCaptions(shownParameters);
         picture_->ShowAgain(shownPicture);
         Surface->NetworkChanged();
-        Step->TrainerChanged();
+        StepChanged();
         throw;
     }
 }
@@ -494,7 +492,21 @@ void TForm1::BitBtn1Click() { Close(); }
 
 void TForm1::SurfaceButtonClick() { Surface->Open(); }
 
-void TForm1::StepButtonClick() { Step->Open(); }
+void TForm1::StepButtonClick()
+{
+    // Made when first asked for: a window that may never open costs nothing at start.
+    if (Step == nullptr) {
+        Step = new StepWindow(this, [this] { return CurrentStepSource(); });
+        Step->OnRunCycle = [this] { RunOneCycle(); };
+    }
+    Step->Open();
+}
+
+void TForm1::StepChanged()
+{
+    if (Step != nullptr)
+        Step->TrainerChanged();
+}
 
 void TForm1::ShowNetwork()
 {
@@ -502,7 +514,7 @@ void TForm1::ShowNetwork()
     // when "Se folosesc praguri" is chosen.
     picture_->Show(State, RadioGroupPrag->ItemIndex() == 0);
     Surface->NetworkChanged();
-    Step->TrainerChanged();
+    StepChanged();
 }
 
 SurfaceSource TForm1::CurrentSurfaceSource() const

@@ -90,8 +90,9 @@ public:
 
     // The network's output over the input square, in a tool window of its own.
     SurfaceWindow* Surface;
-    // The next training cycle step by step, in a tool window of its own.
-    StepWindow* Step;
+    // The next training cycle step by step, in a tool window of its own; none
+    // until "Pas cu pas..." is first pressed.
+    StepWindow* Step = nullptr;
 
     // Copies and saves the error chart and the network picture (PictureMenus.h).
     tk::PictureMenu* Pictures;
@@ -112,6 +113,8 @@ public:
     void BitBtn1Click();
     void SurfaceButtonClick();
     void StepButtonClick();
+    // The trainer changed: an open step window shows the cycle anew.
+    void StepChanged();
     // "Executa ciclul" in the step window: one cycle, as "Antrenare" with a count
     // of 1 runs it, without reading or changing the count field.
     void RunOneCycle();

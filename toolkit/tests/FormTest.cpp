@@ -6,7 +6,10 @@
 #include "testing/TestSupport.h"
 #include "toolkit/Application.h"
 #include "toolkit/Controls.h"
+#include "toolkit/FontConfigurationAhead.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -117,6 +120,22 @@ TEST_P(MainForm, ClosingItEndsTheProgram)
 
 INSTANTIATE_TEST_SUITE_P(ByCodeOrCloseBox, MainForm, ::testing::Bool(),
                          tk::testing::RowNameBy([](bool byCloseBox) { return byCloseBox ? "ByCloseBox" : "ByCode"; }));
+
+// The font thread ends whether or not it was asked to ready Qt's fonts, and
+// readies them while this thread measures texts too.
+TEST(FontConfigurationAhead, EndsToldOrNotAndSharesQtsFonts)
+{
+    { tk::FontConfigurationAhead never(true); }
+
+    const QFont font = tk::DefaultFormFont();
+    const int width = QFontMetrics(font).horizontalAdvance("Sample text 1000");
+    tk::FontConfigurationAhead told(true);
+    told.ReadyQtFonts(font.families(), font.pixelSize());
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(QFontMetrics(font).horizontalAdvance("Sample text 1000"), width);
+    told.Finish();
+    EXPECT_TRUE(QFontDatabase::families().contains(QFontInfo(font).family()));
+}
 
 TEST(Form, FormsCreatedWithoutAnApplicationAreNoMainForm)
 {

@@ -33,7 +33,7 @@ TEST_P(TrainerMenuTextFit, EveryMenuTextHasRoom)
     tk::testing::Click(form.Button1);
     tk::testing::ReplaceText(form.Edit8, tk::GeneralText(0.5));
     form.Surface->Open();
-    form.Step->Open();
+    tk::testing::Click(form.StepButton);
     tk::testing::ProcessEvents();
     int menus = 0;
     for (QWidget* window :

@@ -131,7 +131,7 @@ TEST_F(StepWindowTest, OpensAsAToolWindowAndClosesWithEscape)
 // screen, 800 x 600, is narrower: there the window opens as large as the screen.)
 TEST_F(StepWindowTest, FirstSizeShowsAWholePatternOfTheFixedNetwork)
 {
-    const QSize first = Step()->size();
+    const QSize first = StepWindow::FirstClientSize;
     OpenOnFixedNetwork(PatternByPattern);
     EXPECT_TRUE(Step()->screen()->availableGeometry().contains(Step()->frameGeometry()));
     Step()->resize(first);
