@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     tk::Application application(argc, argv);
+    application.LoadCharts(tk::ChartsNeeded::AtStart);  // the error chart
     bptrainer::ShowProgramIcon();
     bptrainer::TForm1 form;  // the first and only window, hence the main window
     bptrainer::Form1 = &form;

@@ -9,6 +9,17 @@ if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 
+# Each installed program starts and paints its first window, its charts' module
+# found where it was installed.
+foreach(program IN ITEMS neuronlab bptrainer)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen TK_QUIT_AFTER_FIRST_PAINT=1
+                          "${PREFIX}/bin/${program}"
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE failed TIMEOUT 60)
+  if(failed OR NOT out MATCHES "first paint" OR err MATCHES "cannot be drawn")
+    message(FATAL_ERROR "${program}: the installed program does not start as it should:\n${out}${err}")
+  endif()
+endforeach()
+
 find_program(VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
 foreach(program IN ITEMS neuronlab bptrainer)

@@ -8,6 +8,7 @@
 int main(int argc, char** argv)
 {
     tk::Application application(argc, argv);
+    application.LoadCharts(tk::ChartsNeeded::Later);  // the start menu has none
     neuronlab::ShowProgramIcon();
     // The windows make several controls before they first measure a text: time
     // for another thread to ready the fonts.

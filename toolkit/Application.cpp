@@ -1,5 +1,7 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/AfterFirstPaint.h"
+#include "toolkit/ChartModule.h"
 #include "toolkit/FirstPaintReport.h"
 #include "toolkit/Form.h"
 #include "toolkit/PicturedIcon.h"
@@ -37,6 +39,14 @@ void Application::ReadyFontsAhead()
 {
     const QFont font = DefaultFormFont();
     fonts_.ReadyQtFonts(font.families(), font.pixelSize());
+}
+
+void Application::LoadCharts(ChartsNeeded when)
+{
+    if (when == ChartsNeeded::AtStart)
+        detail::LoadChartModuleAhead();
+    else
+        AfterFirstPaint([] { detail::LoadChartModuleAhead(); });
 }
 
 int Application::Run()

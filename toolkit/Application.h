@@ -11,6 +11,12 @@ namespace tk {
 
 class Form;
 
+// When a program first shows a chart (Application::LoadCharts).
+enum class ChartsNeeded {
+    AtStart,  // its first window has one
+    Later,    // a window opened later has one
+};
+
 class Application {
 public:
     // Creates the QApplication, or joins the one that already runs (window tests).
@@ -22,6 +28,11 @@ public:
     // while this one goes on. Worth it where the first form does other work before
     // it first measures a text: the thread holds Qt's font lock while it works.
     void ReadyFontsAhead();
+    // Loads the charts' drawing (Qt Charts, ChartModule.h) on another thread: at once
+    // where the first window shows a chart, else once that window is on the
+    // screen, where the loading would only compete with the start. Without it the
+    // first chart shown loads it.
+    void LoadCharts(ChartsNeeded when);
     // Shows the main form and dispatches events until it closes; returns the exit code.
     int Run();
     static Form* MainForm();

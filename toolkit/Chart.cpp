@@ -1,19 +1,16 @@
 #include "toolkit/Chart.h"
 
 #include "toolkit/AxisTicks.h"
+#include "toolkit/ChartDrawing.h"
+#include "toolkit/ChartModule.h"
 #include "toolkit/Form.h"
 #include "toolkit/SeriesStore.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QGraphicsLayout>
 #include <QGraphicsTextItem>
-#include <QLineSeries>
 #include <QLocale>
 #include <QTextDocument>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -70,16 +67,13 @@ private:
 }  // namespace
 
 struct Chart::Impl {
-    // Qt Charts' objects, made when the chart first gets its size (Build): null until then.
-    QChartView* view = nullptr;
-    QChart* chart = nullptr;
-    QValueAxis* axisX = nullptr;
-    QValueAxis* axisY = nullptr;
+    // Qt Charts' drawing, made when the chart first gets its size (Build): null
+    // until then (and if the charts' module cannot be loaded).
+    std::unique_ptr<detail::ChartDrawing> drawing;
     std::unique_ptr<ChartAxis> left;
     std::unique_ptr<ChartAxis> bottom;
     std::vector<std::unique_ptr<LineSeries>> series;
-    std::vector<QLineSeries*> drawn;  // the Qt series of series[i]
-    std::vector<bool> dotted;         // drawn[i] shows its point as a dot
+    std::vector<bool> dotted;  // series[i] is drawn as a dot
     ChartDescriber describe;
     std::pair<double, double> bottomShown{0, 0};  // the ranges the axes show
     std::pair<double, double> leftShown{0, 0};
@@ -127,11 +121,6 @@ QColor LineSeries::Color() const { return color_; }
 
 ChartAxis::ChartAxis(Chart* chart, Qt::Orientation orientation) : chart_(chart), orientation_(orientation) {}
 
-QValueAxis* ChartAxis::QtAxis() const
-{
-    return orientation_ == Qt::Horizontal ? chart_->impl_->axisX : chart_->impl_->axisY;
-}
-
 void ChartAxis::SetMaximum(double maximum)
 {
     if (maximum < minimum_)
@@ -176,8 +165,7 @@ void ChartAxis::SetAutomaticView(const AutomaticAxisView& view)
 void ChartAxis::SetTitle(const QString& title)
 {
     title_ = title;
-    if (QValueAxis* axis = QtAxis())
-        ShowTitleAndTicks(*axis);
+    ShowTitleAndTicks();
 }
 
 void ChartAxis::SetLabelIncrement(double increment)
@@ -189,15 +177,13 @@ void ChartAxis::SetLabelIncrement(double increment)
 void ChartAxis::SetMinorTicksVisible(bool visible)
 {
     minorTicks_ = visible;
-    if (QValueAxis* axis = QtAxis())
-        ShowTitleAndTicks(*axis);
+    ShowTitleAndTicks();
 }
 
-void ChartAxis::ShowTitleAndTicks(QValueAxis& axis) const
+void ChartAxis::ShowTitleAndTicks() const
 {
-    axis.setTitleText(title_);
-    axis.setTitleVisible(!title_.isEmpty());
-    axis.setMinorTickCount(minorTicks_ ? 3 : 0);
+    if (detail::ChartDrawing* drawing = chart_->impl_->drawing.get())
+        drawing->SetAxisTitleAndTicks(orientation_, title_, minorTicks_);
 }
 
 // ---- Chart ----
@@ -220,74 +206,31 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height) : Control(par
 void Chart::Build()
 {
     Impl& d = *impl_;
-    d.chart = new QChart;
-    d.chart->legend()->hide();
-    d.chart->setBackgroundRoundness(0);
-    d.chart->setBackgroundPen(Qt::NoPen);
-    d.chart->setBackgroundBrush(d.panelColor);
-    d.chart->setPlotAreaBackgroundVisible(false);
-    d.chart->layout()->setContentsMargins(0, 0, 0, 0);
-    d.chart->setTitleBrush(QColor(0, 0, 128));
-    d.chart->setTitle(d.title);
-    d.chart->setLocalizeNumbers(true);
-    d.chart->setLocale(d.locale);
-
-    d.axisX = new QValueAxis;
-    d.axisY = new QValueAxis;
-    for (QValueAxis* axis : {d.axisX, d.axisY}) {
-        axis->setLabelFormat(QStringLiteral("%.6g"));
-        axis->setLinePenColor(Qt::black);
-        axis->setLabelsColor(Qt::black);
-        axis->setTitleBrush(Qt::black);
-        axis->setGridLinePen(QPen(QColor(160, 160, 160), 1, Qt::DotLine));
-        axis->setTickType(QValueAxis::TicksDynamic);
-    }
-    d.bottom->ShowTitleAndTicks(*d.axisX);
-    d.left->ShowTitleAndTicks(*d.axisY);
-    // The fonts before the axes join the chart, so that the theme leaves them.
-    ApplyFonts();
-    d.chart->addAxis(d.axisX, Qt::AlignBottom);
-    d.chart->addAxis(d.axisY, Qt::AlignLeft);
-    for (std::size_t i = 0; i < d.series.size(); ++i)
-        AddDrawn(i);
-
-    d.view = new QChartView(d.chart, this);
-    d.view->setFrameShape(QFrame::NoFrame);
-    // A picture, not a control: Tab passes it by.
-    d.view->setFocusPolicy(Qt::NoFocus);
-    d.view->viewport()->setFocusPolicy(Qt::NoFocus);
-    d.view->setRenderHint(QPainter::Antialiasing);
-    d.view->setGeometry(rect());
-    if (isVisible())
-        d.view->show();
+    QFont axisTitles = font();
+    axisTitles.setBold(true);
+    detail::ChartSetup setup{.title = d.title,
+                             .panelColor = d.panelColor,
+                             .locale = d.locale,
+                             .bottomTitle = d.bottom->title_,
+                             .bottomMinorTicks = d.bottom->minorTicks_,
+                             .leftTitle = d.left->title_,
+                             .leftMinorTicks = d.left->minorTicks_,
+                             .labels = font(),
+                             .axisTitles = axisTitles,
+                             .chartTitle = font(),
+                             .series = {}};
+    for (const auto& series : d.series)
+        setup.series.push_back({series->color_, series->width_, series->pointRadius_});
+    d.drawing.reset(detail::MakeChartDrawing(this, setup));
+    if (!d.drawing)
+        return;
     ApplyMargins();
 
     // A plot that changed its width needs reduced series made for the new width.
-    connect(d.chart, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+    d.drawing->OnPlotAreaChanged([this](const QRectF& plot) {
         if (impl_->sized && impl_->sampledColumns != 0 && impl_->sampledColumns != PixelColumns(plot.width()))
             ScheduleRedraw();
     });
-}
-
-// The Qt series of series[index], on the built chart.
-void Chart::AddDrawn(std::size_t index)
-{
-    Impl& d = *impl_;
-    const LineSeries& series = *d.series[index];
-    auto* drawn = new QLineSeries;
-    QPen pen(series.color_);
-    pen.setWidth(series.width_);
-    pen.setCapStyle(Qt::FlatCap);
-    drawn->setPen(pen);
-    if (series.pointRadius_ > 0) {
-        drawn->setPointsVisible(true);
-        drawn->setMarkerSize(series.pointRadius_ + 0.5);  // a radius to Qt; 2r + 1 pixels across
-        drawn->setBrush(series.color_);
-    }
-    d.chart->addSeries(drawn);
-    drawn->attachAxis(d.axisX);
-    drawn->attachAxis(d.axisY);
-    d.drawn[index] = drawn;
 }
 
 Chart::~Chart() = default;
@@ -296,10 +239,9 @@ LineSeries* Chart::AddLineSeries(QColor color, int width, int pointRadius)
 {
     Impl& d = *impl_;
     d.series.emplace_back(new LineSeries(this, color, width, pointRadius));
-    d.drawn.push_back(nullptr);
     d.dotted.push_back(false);
-    if (d.chart != nullptr)
-        AddDrawn(d.series.size() - 1);
+    if (d.drawing)
+        d.drawing->AddSeries({color, width, pointRadius});
     return d.series.back().get();
 }
 
@@ -310,8 +252,8 @@ ChartAxis& Chart::BottomAxis() { return *impl_->bottom; }
 void Chart::SetTitle(const QString& title)
 {
     impl_->title = title;
-    if (impl_->chart != nullptr)
-        impl_->chart->setTitle(title);
+    if (impl_->drawing)
+        impl_->drawing->SetTitle(title);
     if (!title.isEmpty())
         setAccessibleName(title);
 }
@@ -319,8 +261,8 @@ void Chart::SetTitle(const QString& title)
 void Chart::SetPanelColor(const QColor& color)
 {
     impl_->panelColor = color;
-    if (impl_->chart != nullptr)
-        impl_->chart->setBackgroundBrush(color);
+    if (impl_->drawing)
+        impl_->drawing->SetPanelColor(color);
 }
 
 void Chart::SetRightMarginPercent(double percent)
@@ -379,30 +321,26 @@ void Chart::Redraw()
 
     // Before the chart's first size, or its first layout, the plot area is not
     // the real one: estimate it from the widget.
-    const QRectF plot = d.sized ? d.chart->plotArea() : QRectF();
+    const QRectF plot = d.drawing ? d.drawing->PlotArea() : QRectF();
     const double plotWidth = plot.width() >= 2 ? plot.width() : std::max(1, width() - 40);
     const double plotHeight = plot.height() >= 2 ? plot.height() : std::max(1, height() - 40);
     const int columns = PixelColumns(plotWidth);
     // Axes first: Qt maps every drawn point again at each change of an axis.
     d.bottomShown = ShowAxis(*d.bottom, plotWidth);
     d.leftShown = ShowAxis(*d.left, plotHeight);
-    const double xFrom = d.sized ? d.axisX->min() : d.bottomRange.first;
-    const double xTo = d.sized ? d.axisX->max() : d.bottomRange.second;
+    const double xFrom = d.drawing ? d.drawing->AxisMinimum(Qt::Horizontal) : d.bottomRange.first;
+    const double xTo = d.drawing ? d.drawing->AxisMaximum(Qt::Horizontal) : d.bottomRange.second;
     d.sampledColumns = 0;
-    for (std::size_t i = 0; d.chart != nullptr && i < d.series.size(); ++i) {
+    for (std::size_t i = 0; d.drawing && i < d.series.size(); ++i) {
         const LineSeries& series = *d.series[i];
         if (series.store_->Count() >= 4 * static_cast<std::int64_t>(columns))
             d.sampledColumns = columns;
-        d.drawn[i]->replace(series.store_->Drawn(xFrom, xTo, columns));
+        d.drawing->ReplacePoints(static_cast<int>(i), series.store_->Drawn(xFrom, xTo, columns));
         // A line through points all at one place has no length: a dot shows it.
         const bool dot = series.pointRadius_ == 0 && series.store_->AllPointsEqual();
         if (dot != d.dotted[i]) {
             d.dotted[i] = dot;
-            d.drawn[i]->setPointsVisible(dot);
-            if (dot) {
-                d.drawn[i]->setMarkerSize(series.width_ + 1.5);
-                d.drawn[i]->setBrush(series.color_);
-            }
+            d.drawing->ShowPointsAsDots(static_cast<int>(i), dot, series.color_, series.width_ + 1.5);
         }
     }
     Describe();
@@ -476,8 +414,9 @@ std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixe
         // Qt Charts gives a vertical axis the chart's height down to its
         // bottom margin, whatever the plot's height.
         request.labelHeight = impl_->labelHeight.For(font());
-        const double chartHeight =
-            impl_->sized && impl_->chart->size().height() >= 2 ? impl_->chart->size().height() : height();
+        const double chartHeight = impl_->drawing && impl_->drawing->Size().height() >= 2
+                                       ? impl_->drawing->Size().height()
+                                       : height();
         request.labelRoom = std::floor(chartHeight - ChartMargin) - 1;
     }
     const detail::TickLayout layout = detail::LayOutTicks(request);
@@ -485,46 +424,27 @@ std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixe
     if (horizontal)
         impl_->bottomRange = {layout.low, layout.high};
     // Qt Charts gets the axis once the chart has its size (see the constructor).
-    if (!impl_->sized)
-        return {layout.low, layout.shownHigh};
-    QValueAxis* qaxis = axis.QtAxis();
-    // Qt lays the ticks out after each change: order the changes so that no
-    // intermediate state asks for more ticks than the final one.
-    if (qaxis->labelFormat() != layout.labelFormat)
-        qaxis->setLabelFormat(layout.labelFormat);
-    if (layout.step < qaxis->tickInterval()) {
-        qaxis->setRange(layout.low, layout.high);
-        qaxis->setTickAnchor(layout.anchor);
-        qaxis->setTickInterval(layout.step);
-    } else {
-        qaxis->setTickInterval(layout.step);
-        qaxis->setTickAnchor(layout.anchor);
-        qaxis->setRange(layout.low, layout.high);
-    }
+    if (impl_->drawing)
+        impl_->drawing->ShowAxis(axis.orientation_,
+                                 {layout.labelFormat, layout.low, layout.high, layout.anchor, layout.step});
     return {layout.low, layout.shownHigh};
 }
 
 void Chart::ApplyFonts()
 {
-    Impl& d = *impl_;
-    if (d.chart == nullptr)
+    if (!impl_->drawing)
         return;
-    QFont labels = font();
-    QFont title = font();
-    title.setBold(true);
-    d.chart->setTitleFont(font());
-    for (QValueAxis* axis : {d.axisX, d.axisY}) {
-        axis->setLabelsFont(labels);
-        axis->setTitleFont(title);
-    }
+    QFont axisTitles = font();
+    axisTitles.setBold(true);
+    impl_->drawing->SetFonts(font(), axisTitles, font());
 }
 
 void Chart::ApplyMargins()
 {
-    if (impl_->chart == nullptr)
+    if (!impl_->drawing)
         return;
     const int right = static_cast<int>(std::lround(width() * impl_->rightMarginPercent / 100));
-    impl_->chart->setMargins(QMargins(ChartMargin, ChartMargin, right, ChartMargin));
+    impl_->drawing->SetMargins(QMargins(ChartMargin, ChartMargin, right, ChartMargin));
 }
 
 void Chart::changeEvent(QEvent* event)
@@ -539,15 +459,16 @@ void Chart::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     Impl& d = *impl_;
     if (d.sized) {
-        d.view->setGeometry(rect());
+        if (d.drawing)
+            d.drawing->SetGeometry(rect());
         ApplyMargins();
     } else {
         // The first size: the chart is built, its plot laid out at once and drawn
         // for it, so that what the chart first shows fits the real plot.
         d.sized = true;
         Build();
-        d.chart->resize(size());
-        d.chart->layout()->activate();
+        if (d.drawing)
+            d.drawing->ResizeAndLayOut(size());
         Redraw();
     }
 }

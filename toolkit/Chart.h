@@ -4,7 +4,8 @@
 // A chart keeps what it is told and hands it to Qt Charts once it first gets its
 // size, when its window is first shown (or first drawn while hidden): making Qt
 // Charts' objects takes about a millisecond a chart, and a program's hidden
-// windows need none of it at start.
+// windows need none of it at start. Qt Charts itself is reached through a module
+// the programs load after they start (ChartDrawing.h, ChartModule.h).
 //
 // A series keeps its points in ascending x (points of equal x in the order
 // added, joined in that order), every one of them up to a limit and a bounded
@@ -23,8 +24,6 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
-
-class QValueAxis;
 
 namespace tk {
 
@@ -96,8 +95,8 @@ public:
 private:
     friend class Chart;
     explicit ChartAxis(Chart* chart, Qt::Orientation orientation);
-    QValueAxis* QtAxis() const;  // null until the chart is built
-    void ShowTitleAndTicks(QValueAxis& axis) const;
+    // Hands the title and ticks to the drawing, once the chart is built.
+    void ShowTitleAndTicks() const;
     Chart* chart_;
     Qt::Orientation orientation_;
     double minimum_ = 0;
@@ -147,7 +146,6 @@ private:
     friend class ChartAxis;
     void ScheduleRedraw();
     void Build();
-    void AddDrawn(std::size_t index);
     int PixelColumns(double plotWidth) const;
     void FollowData(ChartAxis& axis) const;
     bool AnyPoint() const;

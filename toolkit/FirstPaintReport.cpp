@@ -20,11 +20,11 @@ namespace {
 // window (AfterFirstPaint) must not count as start-up.
 void RoundTripToWindowSystem()
 {
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* connection = x11->connection();
+    // Offscreen there is no window system to wait for (Qt's offscreen platform
+    // may still answer for X, with no connection).
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr)
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    }
-    // Offscreen there is no window system to wait for.
 }
 
 class FirstPaintWatch : public QObject {
