@@ -4,8 +4,10 @@ namespace neuronlab {
 
 tk::Label* BoldLabel(QWidget* parent, int x, int y, const QString& text, const QColor& color)
 {
-    auto* label = new tk::Label(parent, x, y, text);
+    // Bold before the text, so that the label measures its text once, in its own face.
+    auto* label = new tk::Label(parent, x, y, QString());
     label->SetBold(true);
+    label->SetCaption(text);
     if (color.isValid())
         label->SetColor(color);
     return label;
