@@ -22,8 +22,7 @@ struct Module {
             loading.join();
     }
     std::once_flag started;
-    std::thread loading;
-    std::once_flag joined;
+    std::thread loading;  // started by LoadChartModuleAhead, joined by the first chart
     MakeDrawing make = nullptr;
     QString failure;  // why `make` is null
     bool failureShown = false;
@@ -59,10 +58,8 @@ Module& LoadedModule()
 {
     Module& module = TheModule();
     std::call_once(module.started, [&module] { Load(module, ChartModuleFile()); });
-    std::call_once(module.joined, [&module] {
-        if (module.loading.joinable())
-            module.loading.join();
-    });
+    if (module.loading.joinable())  // charts are made on the interface thread only
+        module.loading.join();
     return module;
 }
 
