@@ -206,8 +206,6 @@ Chart::Chart(QWidget* parent, int x, int y, int width, int height) : Control(par
 void Chart::Build()
 {
     Impl& d = *impl_;
-    QFont axisTitles = font();
-    axisTitles.setBold(true);
     detail::ChartSetup setup{.title = d.title,
                              .panelColor = d.panelColor,
                              .locale = d.locale,
@@ -215,9 +213,7 @@ void Chart::Build()
                              .bottomMinorTicks = d.bottom->minorTicks_,
                              .leftTitle = d.left->title_,
                              .leftMinorTicks = d.left->minorTicks_,
-                             .labels = font(),
-                             .axisTitles = axisTitles,
-                             .chartTitle = font(),
+                             .font = font(),
                              .series = {}};
     for (const auto& series : d.series)
         setup.series.push_back({series->color_, series->width_, series->pointRadius_});
@@ -434,9 +430,7 @@ void Chart::ApplyFonts()
 {
     if (!impl_->drawing)
         return;
-    QFont axisTitles = font();
-    axisTitles.setBold(true);
-    impl_->drawing->SetFonts(font(), axisTitles, font());
+    impl_->drawing->SetFont(font());
 }
 
 void Chart::ApplyMargins()

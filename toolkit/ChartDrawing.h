@@ -49,8 +49,8 @@ public:
     virtual void SetTitle(const QString& title) = 0;
     virtual void SetPanelColor(const QColor& color) = 0;
     virtual void SetMargins(const QMargins& margins) = 0;
-    // The labels' font, the axes' titles' font and the chart's title's font.
-    virtual void SetFonts(const QFont& labels, const QFont& axisTitles, const QFont& title) = 0;
+    // The labels and the chart's title in `font`, the axes' titles in its bold face.
+    virtual void SetFont(const QFont& font) = 0;
     virtual void SetAxisTitleAndTicks(Qt::Orientation axis, const QString& title, bool minorTicks) = 0;
     // Gives the axis its labels' format, range and ticks, in an order that never
     // asks Qt for more ticks than the final layout has.
@@ -81,9 +81,7 @@ struct ChartSetup {
     bool bottomMinorTicks;
     QString leftTitle;
     bool leftMinorTicks;
-    QFont labels;
-    QFont axisTitles;
-    QFont chartTitle;
+    QFont font;  // as SetFont takes it
     QList<SeriesLook> series;
 };
 

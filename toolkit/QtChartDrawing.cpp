@@ -41,7 +41,7 @@ public:
         SetAxisTitleAndTicks(Qt::Horizontal, setup.bottomTitle, setup.bottomMinorTicks);
         SetAxisTitleAndTicks(Qt::Vertical, setup.leftTitle, setup.leftMinorTicks);
         // The fonts before the axes join the chart, so that the theme leaves them.
-        SetFonts(setup.labels, setup.axisTitles, setup.chartTitle);
+        SetFont(setup.font);
         chart_->addAxis(axisX_, Qt::AlignBottom);
         chart_->addAxis(axisY_, Qt::AlignLeft);
         for (const SeriesLook& look : setup.series)
@@ -65,12 +65,14 @@ public:
     void SetPanelColor(const QColor& color) override { chart_->setBackgroundBrush(color); }
     void SetMargins(const QMargins& margins) override { chart_->setMargins(margins); }
 
-    void SetFonts(const QFont& labels, const QFont& axisTitles, const QFont& title) override
+    void SetFont(const QFont& font) override
     {
-        chart_->setTitleFont(title);
+        QFont bold = font;
+        bold.setBold(true);
+        chart_->setTitleFont(font);
         for (QValueAxis* axis : {axisX_, axisY_}) {
-            axis->setLabelsFont(labels);
-            axis->setTitleFont(axisTitles);
+            axis->setLabelsFont(font);
+            axis->setTitleFont(bold);
         }
     }
 
