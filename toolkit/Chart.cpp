@@ -45,24 +45,22 @@ double LabelHeight(const QFont& font)
     return text.boundingRect().height();
 }
 
-// LabelHeight, measured again only for another font.
-class LabelHeightOf {
-public:
-    double For(const QFont& font)
-    {
-        if (!measured_ || font != font_) {
-            font_ = font;
-            height_ = LabelHeight(font);
-            measured_ = true;
-        }
-        return height_;
+// LabelHeight, measured again only for another font. The charts of a program
+// share it: a window of several charts measures once (a text item and its
+// document cost a few tenths of a millisecond at start). The font is kept as
+// text: a QFont left to the end of the program would outlive the application's
+// font data.
+double LabelHeightOf(const QFont& font)
+{
+    static QString measuredKey;
+    static double height = 0;
+    const QString key = font.key() + QLatin1Char('/') + font.families().join(QLatin1Char(','));
+    if (key != measuredKey) {
+        height = LabelHeight(font);
+        measuredKey = key;
     }
-
-private:
-    bool measured_ = false;
-    QFont font_;
-    double height_ = 0;
-};
+    return height;
+}
 
 }  // namespace
 
@@ -77,12 +75,14 @@ struct Chart::Impl {
     ChartDescriber describe;
     std::pair<double, double> bottomShown{0, 0};  // the ranges the axes show
     std::pair<double, double> leftShown{0, 0};
+    // The axes' ticks as last worked out, which Qt Charts is built with.
+    detail::AxisTicksShown bottomTicks{};
+    detail::AxisTicksShown leftTicks{};
     bool pending = false;
     int sampledColumns = 0;  // pixel columns the last redraw reduced series for, 0 if none
     double rightMarginPercent = 3;
     bool sized = false;                     // the chart has had its first resize event
     std::pair<double, double> bottomRange;  // the range the bottom axis is given
-    LabelHeightOf labelHeight;
     // What Qt Charts is given once built.
     QString title;
     QColor panelColor;
@@ -214,6 +214,8 @@ void Chart::Build()
                              .leftTitle = d.left->title_,
                              .leftMinorTicks = d.left->minorTicks_,
                              .font = font(),
+                             .bottomTicks = d.bottomTicks,
+                             .leftTicks = d.leftTicks,
                              .series = {}};
     for (const auto& series : d.series)
         setup.series.push_back({series->color_, series->width_, series->pointRadius_});
@@ -409,7 +411,7 @@ std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixe
     } else {
         // Qt Charts gives a vertical axis the chart's height down to its
         // bottom margin, whatever the plot's height.
-        request.labelHeight = impl_->labelHeight.For(font());
+        request.labelHeight = LabelHeightOf(font());
         const double chartHeight = impl_->drawing && impl_->drawing->Size().height() >= 2
                                        ? impl_->drawing->Size().height()
                                        : height();
@@ -419,10 +421,11 @@ std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixe
 
     if (horizontal)
         impl_->bottomRange = {layout.low, layout.high};
+    const detail::AxisTicksShown ticks{layout.labelFormat, layout.low, layout.high, layout.anchor, layout.step};
+    (horizontal ? impl_->bottomTicks : impl_->leftTicks) = ticks;
     // Qt Charts gets the axis once the chart has its size (see the constructor).
     if (impl_->drawing)
-        impl_->drawing->ShowAxis(axis.orientation_,
-                                 {layout.labelFormat, layout.low, layout.high, layout.anchor, layout.step});
+        impl_->drawing->ShowAxis(axis.orientation_, ticks);
     return {layout.low, layout.shownHigh};
 }
 
@@ -458,8 +461,12 @@ void Chart::resizeEvent(QResizeEvent* event)
         ApplyMargins();
     } else {
         // The first size: the chart is built, its plot laid out at once and drawn
-        // for it, so that what the chart first shows fits the real plot.
+        // for it, so that what the chart first shows fits the real plot. It is
+        // built with the axes worked out for this size from the estimated plot,
+        // which the real plot nearly always keeps: Qt Charts then lays its labels
+        // out once instead of once for its default axes and again for these.
         d.sized = true;
+        Redraw();
         Build();
         if (d.drawing)
             d.drawing->ResizeAndLayOut(size());

@@ -82,6 +82,11 @@ struct ChartSetup {
     QString leftTitle;
     bool leftMinorTicks;
     QFont font;  // as SetFont takes it
+    // The axes as ShowAxis takes them, given before the chart first lays itself
+    // out, so that its labels are laid out once for them rather than for Qt's
+    // defaults first.
+    AxisTicksShown bottomTicks;
+    AxisTicksShown leftTicks;
     QList<SeriesLook> series;
 };
 

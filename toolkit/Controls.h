@@ -123,12 +123,21 @@ public:
     void SetColors(const QColor& text, const QColor& background);
     // Keeps `widest`, the widest text the field shows, whole in a field too narrow
     // for it: the text runs up to the frame and its letters are drawn narrower.
+    // The narrower letters are chosen when the field first shows a text or a
+    // cursor (an empty field without the focus shows nothing they change): at
+    // once if it already does.
     void SetWidestText(const QString& widest);
 
     Handler OnChange;
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
+    void NarrowToWidestText();
+
     bool settingText_ = false;  // SetText fires OnChange itself
+    QString widest_;            // what SetWidestText still has to narrow the letters for
 };
 
 // A multi-line text, read-only or editable; lines kept exactly (trailing blanks too).

@@ -5,6 +5,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace tk {
 namespace {
@@ -17,8 +18,9 @@ constexpr int TextMargin = 2;
 Edit::Edit(QWidget* parent, int x, int y, int width, int height) : Control(parent)
 {
     setGeometry(x, y, width, height);
-    // Typing, pasting, undo: every change not made by SetText.
     connect(this, &QLineEdit::textChanged, this, [this](const QString&) {
+        NarrowToWidestText();
+        // Typing, pasting, undo: every change not made by SetText.
         if (!settingText_)
             RunGuarded(OnChange);
     });
@@ -52,6 +54,24 @@ void Edit::SetColors(const QColor& text, const QColor& background)
 void Edit::SetWidestText(const QString& widest)
 {
     setTextMargins(-TextMargin, 0, -TextMargin, 0);
+    // Choosing the letters measures the text at several stretches, each a font
+    // match: about a millisecond, which an empty field at start need not cost.
+    widest_ = widest;
+    if (!text().isEmpty() || hasFocus())
+        NarrowToWidestText();
+}
+
+void Edit::focusInEvent(QFocusEvent* event)
+{
+    NarrowToWidestText();  // before the cursor is drawn
+    QLineEdit::focusInEvent(event);
+}
+
+void Edit::NarrowToWidestText()
+{
+    if (widest_.isEmpty())
+        return;
+    const QString widest = std::exchange(widest_, QString());
     QStyleOptionFrame option;
     initStyleOption(&option);
     const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();

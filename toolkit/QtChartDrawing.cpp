@@ -42,6 +42,9 @@ public:
         SetAxisTitleAndTicks(Qt::Vertical, setup.leftTitle, setup.leftMinorTicks);
         // The fonts before the axes join the chart, so that the theme leaves them.
         SetFont(setup.font);
+        // Ranges and ticks too: an axis lays nothing out before it is in a chart.
+        ShowAxis(Qt::Horizontal, setup.bottomTicks);
+        ShowAxis(Qt::Vertical, setup.leftTicks);
         chart_->addAxis(axisX_, Qt::AlignBottom);
         chart_->addAxis(axisY_, Qt::AlignLeft);
         for (const SeriesLook& look : setup.series)

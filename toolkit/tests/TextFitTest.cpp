@@ -8,7 +8,9 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionFrame>
+#include <QTest>
 #include <QToolTip>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -166,6 +169,36 @@ TEST(EditWidestText, KeepsTheWidestTextWholeAndLeavesFieldsThatHaveRoom)
     EXPECT_EQ(narrow->font().pixelSize(), form.font().pixelSize()) << "as high as the other fields' texts";
 }
 
+// The letters are narrowed when the field first shows a text or a cursor: an
+// empty field without the focus keeps the form's until then, whichever comes
+// first, and a field given the focus is narrowed before its cursor is drawn.
+TEST(EditWidestText, NarrowsWhenTheFieldFirstShowsATextOrACursor)
+{
+    tk::Form form;
+    form.SetClientSize(200, 100);
+    auto* filled = new tk::Edit(&form, 0, 0, 19, 21);
+    filled->SetText("7");
+    filled->SetWidestText("1000");
+    EXPECT_NE(filled->font(), form.font()) << "a field with a text is narrowed at once";
+
+    auto* typedInto = new tk::Edit(&form, 0, 30, 19, 21);
+    auto* focused = new tk::Edit(&form, 0, 60, 19, 21);
+    for (tk::Edit* edit : {typedInto, focused})
+        edit->SetWidestText("1000");
+    form.Show();
+    tk::testing::ProcessEvents();
+    EXPECT_EQ(typedInto->font(), form.font());
+    EXPECT_EQ(focused->font(), form.font());
+
+    QTest::keyClicks(typedInto, "1000");  // not through SetText
+    EXPECT_EQ(typedInto->font(), filled->font());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(focused, &focusIn);
+    EXPECT_EQ(focused->font(), filled->font());
+    EXPECT_EQ(focused->text(), "");
+    EXPECT_THAT(Lines(TextFit(&form).Problems()), IsEmpty());
+}
+
 // A field that tells the room its text has.
 class MeasuredEdit : public tk::Edit {
 public:
@@ -190,6 +223,7 @@ TEST(EditWidestText, ChoosesTheWidestStretchThatFits)
             auto* edit = new MeasuredEdit(&form, 0, 0, width, 21);
             const QFont unchanged = edit->font();
             edit->SetWidestText(widest);
+            edit->SetText(widest);
             const int room = edit->Room();
             if (QFontMetrics(unchanged, edit).horizontalAdvance(widest) <= room) {
                 EXPECT_EQ(edit->font(), unchanged);

@@ -60,6 +60,8 @@ TEST_P(TrainerWindowTextFit, EveryTextHasRoom)
 
     TextFit check(&form);
     const QString largestCount = QString::number(std::numeric_limits<std::int32_t>::max());
+    // The count field narrows its letters once it shows a text.
+    form.Edit6->SetText(QString::number(bptrainer::MaxHiddenCount));
     check.SetTexts(form.Edit6, {QString::number(bptrainer::MaxHiddenCount)});
     check.SetTexts(form.Edit8, {tk::GeneralText(0.5), tk::GeneralText(0.05), tk::GeneralText(0.001)});
     check.SetTexts(form.Edit7, {largestCount});
