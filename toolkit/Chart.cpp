@@ -75,14 +75,13 @@ struct Chart::Impl {
     ChartDescriber describe;
     std::pair<double, double> bottomShown{0, 0};  // the ranges the axes show
     std::pair<double, double> leftShown{0, 0};
-    // The axes' ticks as last worked out, which Qt Charts is built with.
+    // The axes' ranges and ticks as last worked out, which Qt Charts is built with.
     detail::AxisTicksShown bottomTicks{};
     detail::AxisTicksShown leftTicks{};
     bool pending = false;
     int sampledColumns = 0;  // pixel columns the last redraw reduced series for, 0 if none
     double rightMarginPercent = 3;
     bool sized = false;                     // the chart has had its first resize event
-    std::pair<double, double> bottomRange;  // the range the bottom axis is given
     // What Qt Charts is given once built.
     QString title;
     QColor panelColor;
@@ -326,8 +325,8 @@ void Chart::Redraw()
     // Axes first: Qt maps every drawn point again at each change of an axis.
     d.bottomShown = ShowAxis(*d.bottom, plotWidth);
     d.leftShown = ShowAxis(*d.left, plotHeight);
-    const double xFrom = d.drawing ? d.drawing->AxisMinimum(Qt::Horizontal) : d.bottomRange.first;
-    const double xTo = d.drawing ? d.drawing->AxisMaximum(Qt::Horizontal) : d.bottomRange.second;
+    const double xFrom = d.drawing ? d.drawing->AxisMinimum(Qt::Horizontal) : d.bottomTicks.low;
+    const double xTo = d.drawing ? d.drawing->AxisMaximum(Qt::Horizontal) : d.bottomTicks.high;
     d.sampledColumns = 0;
     for (std::size_t i = 0; d.drawing && i < d.series.size(); ++i) {
         const LineSeries& series = *d.series[i];
@@ -419,8 +418,6 @@ std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixe
     }
     const detail::TickLayout layout = detail::LayOutTicks(request);
 
-    if (horizontal)
-        impl_->bottomRange = {layout.low, layout.high};
     const detail::AxisTicksShown ticks{layout.labelFormat, layout.low, layout.high, layout.anchor, layout.step};
     (horizontal ? impl_->bottomTicks : impl_->leftTicks) = ticks;
     // Qt Charts gets the axis once the chart has its size (see the constructor).
