@@ -420,7 +420,8 @@ std::pair<double, double> Chart::ShowAxis(const ChartAxis& axis, double plotPixe
 
     const detail::AxisTicksShown ticks{layout.labelFormat, layout.low, layout.high, layout.anchor, layout.step};
     (horizontal ? impl_->bottomTicks : impl_->leftTicks) = ticks;
-    // Qt Charts gets the axis once the chart has its size (see the constructor).
+    // Qt Charts, once built (at the first size), gets the axis here; it is built
+    // with the last ticks worked out (Build).
     if (impl_->drawing)
         impl_->drawing->ShowAxis(axis.orientation_, ticks);
     return {layout.low, layout.shownHigh};
